@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
@@ -50,7 +51,183 @@ private Q_SLOTS:
         for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(area.contains(child->geometry()), qPrintable(child->objectName()));
     }
+
+    void controlsHaveTheirDesignTexts()
+    {
+        QCOMPARE(window->go_back()->text(), QStringLiteral("<- zurück"));
+        QCOMPARE(window->go_forw()->text(), QStringLiteral("vor \u2013>"));
+        QCOMPARE(window->PushButton1()->text(), QStringLiteral("Schließen"));
+        QCOMPARE(window->PushButton2()->text(), QStringLiteral("In die Zwischenablage"));
+        QCOMPARE(window->Label1()->text(), QStringLiteral("Textgröße:"));
+        // Read from left to right, the size buttons are "+", "0", "-".
+        QCOMPARE(window->BevelButton3()->x() < window->BevelButton1()->x(), true);
+        QCOMPARE(window->BevelButton1()->x() < window->BevelButton2()->x(), true);
+        QVERIFY(!window->Blindfeld()->isVisible());
+        QCOMPARE(window->Blindfeld()->parentWidget(), window->Datum());
+        QCOMPARE(window->Blindfeld()->geometry().translated(window->Datum()->pos()), QRect(483, 26, 39, 22));
+        QCOMPARE(window->Timer1()->interval(), 5000);
+        QVERIFY(window->Timer1()->isActive());
+        for (PlainLabel* label : window->findChildren<PlainLabel*>())
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
+    // The date heading keeps its CR; the label shows a line break there.
+    void dateLabelShowsTwoLines()
+    {
+        window->Datum()->setCaption(QStringLiteral("Sonntag, 01.03.2026\rOkuli"));
+        QCOMPARE(window->Datum()->caption(), QStringLiteral("Sonntag, 01.03.2026\rOkuli"));
+        QCOMPARE(window->Datum()->text(), QStringLiteral("Sonntag, 01.03.2026\nOkuli"));
+    }
+
+    void focusFollowsTheTabOrderAndSkipsTheBevelButtons()
+    {
+        window->Losungstext()->setFocus();
+        QStringList chain;
+        QWidget* w = window->Losungstext();
+        for (int i = 0; i < 5; ++i) {
+            chain << w->objectName();
+            w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
+                w = w->nextInFocusChain();
+        }
+        QCOMPARE(chain, (QStringList{"Losungstext", "Lehrtext", "PushButton1", "PushButton2", "Info"}));
+        for (QToolButton* bevel : window->findChildren<QToolButton*>()) {
+            QCOMPARE(bevel->focusPolicy(), Qt::NoFocus);
+            QTest::mouseClick(bevel, Qt::LeftButton);
+            QVERIFY(!bevel->hasFocus());
+        }
+    }
+
+    // Escape presses no button, wherever the focus is.
+    void escapePressesNothing()
+    {
+        QList<QSignalSpy*> spies;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            spies << new QSignalSpy(button, &QAbstractButton::clicked);
+        for (QWidget* focus : {static_cast<QWidget*>(window->Losungstext()), static_cast<QWidget*>(window->Info())}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Escape);
+        }
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->count(), 0);
+        qDeleteAll(spies);
+    }
+
+    void menus()
+    {
+        QCOMPARE(window->menuBar(), MenuBar1::instance());
+        QCOMPARE(MenuBar1::instance(), MenuBar1::instance());
+        const auto menus = window->menuBar()->findChildren<QMenu*>();
+        QCOMPARE(menus.size(), 2);
+
+        auto describe = [](QMenu* menu) {
+            QStringList items;
+            for (QAction* a : menu->actions())
+                items << (a->isSeparator() ? QStringLiteral("-") : a->text() + u'|' + a->shortcut().toString());
+            return items;
+        };
+        QCOMPARE(window->FileMenu()->title(), QStringLiteral("&Ablage"));
+        QCOMPARE(describe(window->FileMenu()), (QStringList{"Beenden|Ctrl+Q", "Über…|"}));
+        QCOMPARE(window->EditMenu()->title(), QStringLiteral("&Bearbeiten"));
+        QCOMPARE(describe(window->EditMenu()),
+                 (QStringList{"&Rückgängig|Ctrl+Z", "-", "&Ausschneiden|Ctrl+X", "&Kopieren|Ctrl+C", "&Einfügen|Ctrl+V",
+                              "&Löschen|", "-", "&Alles auswählen|Ctrl+A"}));
+        QCOMPARE(window->FileQuit()->menuRole(), QAction::QuitRole);
+        QCOMPARE(window->AblageUeber()->menuRole(), QAction::AboutRole);
+        QCOMPARE(window->UntitledMenu0()->isSeparator(), true);
+        QCOMPARE(window->UntitledMenu1()->isSeparator(), true);
+        for (QAction* item : {window->FileQuit(), window->AblageUeber(), window->EditCopy()})
+            QVERIFY(item->isEnabled());
+    }
+
+    // A failed download is reported once; any other error silently; the handler ends
+    // there and the window goes on.
+    void guard_data()
+    {
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("network error") << true
+                                       << QStringList{"Achtung!\n\n Beim Download der benötigten Datei(en) hat sich ein Fehler erreignet."};
+        QTest::newRow("other error") << false << QStringList{};
+    }
+    void guard()
+    {
+        QFETCH(bool, network);
+        bool rest = false;
+        runGuarded([&] {
+            if (network)
+                throw dz::NetworkError("x");
+            throw dz::FileError("x");
+            rest = true;
+        });
+        QVERIFY(!rest);
+        QTEST(desktop->messages(), "messages");
+        QCOMPARE(desktop->beeps(), 0);
+
+        desktop->clear();
+        window->go_today()->click();
+        QCOMPARE(window->Datum()->caption(), QStringLiteral("Montag, 05.03.2026\r"));
+    }
+
+    // A real handler whose error stays unseen: the information page before the open
+    // event has known it.
+    void errorInAHandlerIsSilent()
+    {
+        window->f_info.reset();
+        window->Info()->click();
+        QCOMPARE(desktop->events, QStringList{});
+    }
+
+    // Every way of ending the program from the main window exits with 0 after the
+    // text-size save.
+    void quitPaths_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        for (const char* s : {"return-in-text-area", "enter-on-button", "click-schliessen", "ctrl-q", "menu-beenden", "close-box"})
+            QTest::newRow(s) << QString::fromLatin1(s);
+    }
+    void quitPaths()
+    {
+        QFETCH(QString, scenario);
+        testdata::writeFile(QStringLiteral("dezudove2026.prefs"), "Size=14\nSize=20\n");
+        const ScenarioRun run = runScenario(scenario);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.events, QStringList{});
+        QCOMPARE(testdata::readFile(testdata::resourceFolder() + QStringLiteral("/dezudove2026.prefs")), QByteArray("Size=14\n"));
+    }
 };
 
-DZ_GUI_TEST_MAIN(TestFrame, nullptr)
+namespace {
+
+int quitScenario(App& app, const QString& name)
+{
+    FakeDesktop desktop;
+    desktop.clock = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
+    QTimer::singleShot(0, [name] {
+        Window1* window = openMainWindow();
+        if (name == QLatin1String("return-in-text-area")) {
+            window->Losungstext()->setFocus();
+            QTest::keyClick(window->Losungstext(), Qt::Key_Return);
+        } else if (name == QLatin1String("enter-on-button")) {
+            window->Info()->setFocus();
+            QTest::keyClick(window->Info(), Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (name == QLatin1String("click-schliessen")) {
+            QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+        } else if (name == QLatin1String("ctrl-q")) {
+            QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        } else if (name == QLatin1String("menu-beenden")) {
+            window->FileQuit()->trigger();
+        } else if (name == QLatin1String("close-box")) {
+            window->close();
+        }
+        // Still running here means the path did not quit.
+        QTimer::singleShot(2000, [] { QCoreApplication::exit(3); });
+    });
+    return finishScenario(desktop, app.run());
+}
+
+} // namespace
+
+DZ_GUI_TEST_MAIN(TestFrame, quitScenario)
 #include "test_frame.moc"
