@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTimer>
 
@@ -39,7 +40,7 @@ private Q_SLOTS:
                                        testdata::record(QStringLiteral("02.07.2025"), QStringLiteral("Mittwoch"),
                                                         QStringLiteral("5. So. n. Trinitatis"), QStringLiteral("Ps 23,1"),
                                                         QStringLiteral("Der Text für öäü"), QStringLiteral("Joh 3,16"),
-                                                        QStringLiteral("Der Lehrtext"))});
+                                                        QStringLiteral("Der\u00a0Lehrtext"))});
         testdata::writeDataFile(2026, {testdata::record(QStringLiteral("01.01.2026"))});
         window = openMainWindow();
         desktop->clear();
@@ -83,11 +84,11 @@ private Q_SLOTS:
         QCOMPARE(window->Losungsvers()->caption(), QStringLiteral("Losung: Ps 23,1"));
         QCOMPARE(window->Losungstext()->toPlainText(), QStringLiteral("Der Text für öäü"));
         QCOMPARE(window->Lehrtextvers()->caption(), QStringLiteral("Lehrtext: Joh 3,16"));
-        QCOMPARE(window->Lehrtext()->toPlainText(), QStringLiteral("Der Lehrtext"));
+        QCOMPARE(window->Lehrtext()->document()->toRawText(), QStringLiteral("Der\u00a0Lehrtext"));
         window->Kopieren();
         QCOMPARE(desktop->clipboard,
                  QStringLiteral("Losung und Lehrtext für Mittwoch, 02.07.2025 \r5. So. n. Trinitatis\r\rLosung: Ps 23,1\r"
-                                "Der Text für öäü\r\rLehrtext: Joh 3,16\rDer Lehrtext"));
+                                "Der Text für öäü\r\rLehrtext: Joh 3,16\rDer\u00a0Lehrtext"));
     }
 
     void emptyReferencesKeepTheirBlank()
