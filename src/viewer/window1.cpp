@@ -128,8 +128,6 @@ QToolButton* makeBevelButton(QWidget* parent, const char* name, QRect place, con
     return button;
 }
 
-} // namespace
-
 // A control's Action event reaches its handler through the guard.
 template <class Control, class Signal>
 void connectAction(Window1* window, Control* control, Signal signal, void (Window1::*handler)(Control*))
@@ -138,6 +136,8 @@ void connectAction(Window1* window, Control* control, Signal signal, void (Windo
         runGuarded([&] { (window->*handler)(control); });
     });
 }
+
+} // namespace
 
 void Window1::CreateControls0()
 {
