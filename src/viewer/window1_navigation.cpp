@@ -22,7 +22,8 @@ bool isListedLeapYear(const QString& year)
     return false;
 }
 
-// The leading decimal digits of a day string as a number; no digits give 0.
+// The leading decimal digits of a day string as a number; no digits give 0. Digits
+// beyond any real day are not read, so that the number cannot overflow.
 int dayNumber(const QString& day)
 {
     int n = 0;
