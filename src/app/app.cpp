@@ -64,11 +64,10 @@ int App::run()
 {
     try {
         LateStartup();
-        if (!m_quitting)
-            exec();
+        // A quit during start-up (the notice) comes before the event loop could run.
+        return m_quitting ? m_exitCode : exec();
     } catch (const std::exception& error) {
         Event_UnhandledException(error);
         return 1;
     }
-    return m_exitCode;
 }
