@@ -26,24 +26,24 @@ const QString kDownloadFailed =
 // no-break space, an empty Sunday name and an empty teaching-text reference.
 QString thursday()
 {
-    return testdata::record(QStringLiteral("05.03.2026"), QStringLiteral("Donnerstag"), QStringLiteral("Okuli"),
-                            QStringLiteral("Ps 1,1"), QStringLiteral("Wohl dem\u00A0Menschen \u2013 \u201EGnade\u201C"),
-                            QStringLiteral("Joh 3,16"), QStringLiteral("Also hat Gott die Welt geliebt."));
+    return testdata::record(QStringLiteral("05.03.2026"), QStringLiteral("Donnerstag"), QStringLiteral("Mustersonntag"),
+                            QStringLiteral("Muster 1,1"), QStringLiteral("Früh\u00A0am Morgen \u2013 \u201EBeispiel\u201C"),
+                            QStringLiteral("Beispiel 3,16"), QStringLiteral("Ein erfundener Lehrtext."));
 }
 QString friday()
 {
     return testdata::record(QStringLiteral("06.03.2026"), QStringLiteral("Freitag"), QString(),
-                            QStringLiteral("Jes 40,8"), QStringLiteral("Das Wort bleibt."), QString(),
-                            QStringLiteral("In Ewigkeit."));
+                            QStringLiteral("Muster 40,8"), QStringLiteral("Ein Mustersatz."), QString(),
+                            QStringLiteral("Noch einer."));
 }
 const QString kThursdayClip = QStringLiteral(
-    "Losung und Lehrtext für Donnerstag, 05.03.2026 \rOkuli\r\r"
-    "Losung: Ps 1,1\rWohl dem\u00A0Menschen \u2013 \u201EGnade\u201C\r\r"
-    "Lehrtext: Joh 3,16\rAlso hat Gott die Welt geliebt.");
+    "Losung und Lehrtext für Donnerstag, 05.03.2026 \rMustersonntag\r\r"
+    "Losung: Muster 1,1\rFrüh\u00A0am Morgen \u2013 \u201EBeispiel\u201C\r\r"
+    "Lehrtext: Beispiel 3,16\rEin erfundener Lehrtext.");
 const QString kFridayClip = QStringLiteral(
     "Losung und Lehrtext für Freitag, 06.03.2026 \r\r\r"
-    "Losung: Jes 40,8\rDas Wort bleibt.\r\r"
-    "Lehrtext: \rIn Ewigkeit.");
+    "Losung: Muster 40,8\rEin Mustersatz.\r\r"
+    "Lehrtext: \rNoch einer.");
 
 QString resourcePath(const QString& name)
 {

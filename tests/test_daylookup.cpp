@@ -38,8 +38,8 @@ private Q_SLOTS:
         testdata::writeDataFile(2024, {testdata::record(QStringLiteral("31.12.2024"))});
         testdata::writeDataFile(2025, {testdata::record(QStringLiteral("01.07.2025"), QStringLiteral("Dienstag")),
                                        testdata::record(QStringLiteral("02.07.2025"), QStringLiteral("Mittwoch"),
-                                                        QStringLiteral("5. So. n. Trinitatis"), QStringLiteral("Ps 23,1"),
-                                                        QStringLiteral("Der Text für öäü"), QStringLiteral("Joh 3,16"),
+                                                        QStringLiteral("5. Mustersonntag"), QStringLiteral("Muster 23,1"),
+                                                        QStringLiteral("Der Text für öäü"), QStringLiteral("Beispiel 3,16"),
                                                         QStringLiteral("Der\u00a0Lehrtext"))});
         testdata::writeDataFile(2026, {testdata::record(QStringLiteral("01.01.2026"))});
         window = openMainWindow();
@@ -79,16 +79,16 @@ private Q_SLOTS:
     void foundDayFillsTheWindow()
     {
         QVERIFY(window->Losungsfile_einlesen(QStringLiteral("02.07.2025")));
-        QCOMPARE(window->Datum()->caption(), QStringLiteral("Mittwoch, 02.07.2025\r5. So. n. Trinitatis"));
-        QCOMPARE(window->Datum()->text(), QStringLiteral("Mittwoch, 02.07.2025\n5. So. n. Trinitatis"));
-        QCOMPARE(window->Losungsvers()->caption(), QStringLiteral("Losung: Ps 23,1"));
+        QCOMPARE(window->Datum()->caption(), QStringLiteral("Mittwoch, 02.07.2025\r5. Mustersonntag"));
+        QCOMPARE(window->Datum()->text(), QStringLiteral("Mittwoch, 02.07.2025\n5. Mustersonntag"));
+        QCOMPARE(window->Losungsvers()->caption(), QStringLiteral("Losung: Muster 23,1"));
         QCOMPARE(window->Losungstext()->toPlainText(), QStringLiteral("Der Text für öäü"));
-        QCOMPARE(window->Lehrtextvers()->caption(), QStringLiteral("Lehrtext: Joh 3,16"));
+        QCOMPARE(window->Lehrtextvers()->caption(), QStringLiteral("Lehrtext: Beispiel 3,16"));
         QCOMPARE(window->Lehrtext()->document()->toRawText(), QStringLiteral("Der\u00a0Lehrtext"));
         window->Kopieren();
         QCOMPARE(desktop->clipboard,
-                 QStringLiteral("Losung und Lehrtext für Mittwoch, 02.07.2025 \r5. So. n. Trinitatis\r\rLosung: Ps 23,1\r"
-                                "Der Text für öäü\r\rLehrtext: Joh 3,16\rDer\u00a0Lehrtext"));
+                 QStringLiteral("Losung und Lehrtext für Mittwoch, 02.07.2025 \r5. Mustersonntag\r\rLosung: Muster 23,1\r"
+                                "Der Text für öäü\r\rLehrtext: Beispiel 3,16\rDer\u00a0Lehrtext"));
     }
 
     void emptyReferencesKeepTheirBlank()

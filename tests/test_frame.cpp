@@ -74,9 +74,9 @@ private Q_SLOTS:
     // The date heading keeps its CR; the label shows a line break there.
     void dateLabelShowsTwoLines()
     {
-        window->Datum()->setCaption(QStringLiteral("Sonntag, 01.03.2026\rOkuli"));
-        QCOMPARE(window->Datum()->caption(), QStringLiteral("Sonntag, 01.03.2026\rOkuli"));
-        QCOMPARE(window->Datum()->text(), QStringLiteral("Sonntag, 01.03.2026\nOkuli"));
+        window->Datum()->setCaption(QStringLiteral("Sonntag, 01.03.2026\rMustersonntag"));
+        QCOMPARE(window->Datum()->caption(), QStringLiteral("Sonntag, 01.03.2026\rMustersonntag"));
+        QCOMPARE(window->Datum()->text(), QStringLiteral("Sonntag, 01.03.2026\nMustersonntag"));
     }
 
     void focusFollowsTheTabOrderAndSkipsTheBevelButtons()

@@ -32,7 +32,7 @@ class TestOpen : public QObject {
     void writeToday(int year = 2024)
     {
         testdata::writeDataFile(year, {testdata::record(QStringLiteral("05.03.%1").arg(year), QStringLiteral("Dienstag"),
-                                                        QStringLiteral("Sonntag?"), QStringLiteral("Ps 1,1"),
+                                                        QStringLiteral("Sonntag?"), QStringLiteral("Muster 1,1"),
                                                         QStringLiteral("heute"))});
     }
     // What an open event that ended early leaves: design texts, no shown day.
