@@ -65,7 +65,10 @@ QString reference(std::mt19937& random)
     std::uniform_int_distribution<int> book(0, int(std::size(kBooks)) - 1);
     std::uniform_int_distribution<int> chapter(1, 150);
     std::uniform_int_distribution<int> verse(1, 40);
-    return QStringLiteral("%1 %2,%3").arg(QString::fromLatin1(kBooks[book(random)])).arg(chapter(random)).arg(verse(random));
+    return QStringLiteral("%1 %2,%3")
+        .arg(QString::fromLatin1(kBooks[book(random)]))
+        .arg(chapter(random))
+        .arg(verse(random));
 }
 
 QByteArray yearFileBytes()

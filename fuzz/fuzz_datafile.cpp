@@ -55,8 +55,8 @@ bool sameDay(const std::optional<dz::DayRecord>& a, const std::optional<dz::DayR
     if (!a)
         return true;
     return a->datum == b->datum && a->wochentag == b->wochentag && a->sonntag == b->sonntag
-        && a->losungsvers == b->losungsvers && a->losungstext == b->losungstext
-        && a->lehrtextvers == b->lehrtextvers && a->lehrtext == b->lehrtext;
+        && a->losungsvers == b->losungsvers && a->losungstext == b->losungstext && a->lehrtextvers == b->lehrtextvers
+        && a->lehrtext == b->lehrtext;
 }
 
 // The file read the slow, obvious way: decode it whole, cut it into lines at CR, LF

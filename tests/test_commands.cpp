@@ -27,7 +27,8 @@ const QString kDownloadFailed =
 QString thursday()
 {
     return testdata::record(QStringLiteral("05.03.2026"), QStringLiteral("Donnerstag"), QStringLiteral("Mustersonntag"),
-                            QStringLiteral("Muster 1,1"), QStringLiteral("Früh\u00A0am Morgen \u2013 \u201EBeispiel\u201C"),
+                            QStringLiteral("Muster 1,1"),
+                            QStringLiteral("Früh\u00A0am Morgen \u2013 \u201EBeispiel\u201C"),
                             QStringLiteral("Beispiel 3,16"), QStringLiteral("Ein erfundener Lehrtext."));
 }
 QString friday()
@@ -36,14 +37,12 @@ QString friday()
                             QStringLiteral("Muster 40,8"), QStringLiteral("Ein Mustersatz."), QString(),
                             QStringLiteral("Noch einer."));
 }
-const QString kThursdayClip = QStringLiteral(
-    "Losung und Lehrtext für Donnerstag, 05.03.2026 \rMustersonntag\r\r"
-    "Losung: Muster 1,1\rFrüh\u00A0am Morgen \u2013 \u201EBeispiel\u201C\r\r"
-    "Lehrtext: Beispiel 3,16\rEin erfundener Lehrtext.");
-const QString kFridayClip = QStringLiteral(
-    "Losung und Lehrtext für Freitag, 06.03.2026 \r\r\r"
-    "Losung: Muster 40,8\rEin Mustersatz.\r\r"
-    "Lehrtext: \rNoch einer.");
+const QString kThursdayClip = QStringLiteral("Losung und Lehrtext für Donnerstag, 05.03.2026 \rMustersonntag\r\r"
+                                             "Losung: Muster 1,1\rFrüh\u00A0am Morgen \u2013 \u201EBeispiel\u201C\r\r"
+                                             "Lehrtext: Beispiel 3,16\rEin erfundener Lehrtext.");
+const QString kFridayClip = QStringLiteral("Losung und Lehrtext für Freitag, 06.03.2026 \r\r\r"
+                                           "Losung: Muster 40,8\rEin Mustersatz.\r\r"
+                                           "Lehrtext: \rNoch einer.");
 
 QString resourcePath(const QString& name)
 {
@@ -56,7 +55,9 @@ const QString kInfos = QStringLiteral("infos2026.html");
 void pressSizeButtons(Window1* window, const QString& presses)
 {
     for (QChar c : presses) {
-        QToolButton* button = c == u'0' ? window->BevelButton1() : c == u'-' ? window->BevelButton2() : window->BevelButton3();
+        QToolButton* button = c == u'0' ? window->BevelButton1()
+            : c == u'-'                 ? window->BevelButton2()
+                                        : window->BevelButton3();
         QTest::mouseClick(button, Qt::LeftButton);
     }
 }
@@ -199,34 +200,34 @@ private Q_SLOTS:
         const QStringList quiet;
         QTest::newRow("size 15, close box") << QByteArray("Size=12\n") << true << true << false << "1:+++:close-box"
                                             << QByteArray("Size=15\n") << quiet;
-        QTest::newRow("size 15, Beenden") << QByteArray("Size=14\n") << true << true << false << "1:+:menu"
-                                          << QByteArray("Size=15\n") << quiet;
-        QTest::newRow("size=14 unchanged, Schließen") << QByteArray("size=14") << true << true << false << "1::schliessen"
-                                                      << QByteArray("Size=14\n") << quiet;
-        QTest::newRow("Size=14.9 unchanged, Return") << QByteArray("Size=14.9\n") << true << true << false << "1::return"
-                                                     << QByteArray("Size=14\n") << quiet;
-        QTest::newRow("Size=0 unchanged, Ctrl+Q") << QByteArray("Size=0\n") << true << true << false << "1::ctrl-q"
-                                                  << QByteArray("Size=12\n") << quiet;
+        QTest::newRow("size 15, Beenden")
+            << QByteArray("Size=14\n") << true << true << false << "1:+:menu" << QByteArray("Size=15\n") << quiet;
+        QTest::newRow("size=14 unchanged, Schließen")
+            << QByteArray("size=14") << true << true << false << "1::schliessen" << QByteArray("Size=14\n") << quiet;
+        QTest::newRow("Size=14.9 unchanged, Return")
+            << QByteArray("Size=14.9\n") << true << true << false << "1::return" << QByteArray("Size=14\n") << quiet;
+        QTest::newRow("Size=0 unchanged, Ctrl+Q")
+            << QByteArray("Size=0\n") << true << true << false << "1::ctrl-q" << QByteArray("Size=12\n") << quiet;
         QTest::newRow("second line dropped") << QByteArray("Size=16\r\nSize=20\r\n") << true << true << false
                                              << "1::close-box" << QByteArray("Size=16\n") << quiet;
-        QTest::newRow("below zero keeps its sign") << QByteArray("Size=1\n") << true << true << false << "1:--:schliessen"
-                                                   << QByteArray("Size=-1\n") << quiet;
+        QTest::newRow("below zero keeps its sign")
+            << QByteArray("Size=1\n") << true << true << false << "1:--:schliessen" << QByteArray("Size=-1\n") << quiet;
         QTest::newRow("13 at scale 1") << QByteArray("Size=12\n") << true << true << false << "1:+:ctrl-q"
                                        << QByteArray("Size=13\n") << quiet;
         QTest::newRow("13 at scale 2") << QByteArray("Size=12\n") << true << true << false << "2:+:close-box"
                                        << QByteArray("Size=13\n") << quiet;
-        QTest::newRow("read-only folder, Schließen") << QByteArray("Size=14\n") << true << true << true << "1:+:schliessen"
-                                                     << QByteArray("Size=14\n") << quiet;
-        QTest::newRow("read-only folder, Beenden") << QByteArray("Size=14\n") << true << true << true << "1:+:menu"
-                                                   << QByteArray("Size=14\n") << quiet;
+        QTest::newRow("read-only folder, Schließen")
+            << QByteArray("Size=14\n") << true << true << true << "1:+:schliessen" << QByteArray("Size=14\n") << quiet;
+        QTest::newRow("read-only folder, Beenden")
+            << QByteArray("Size=14\n") << true << true << true << "1:+:menu" << QByteArray("Size=14\n") << quiet;
         const QStringList infoFailed{"get: " + infoUrl(2026) + " (30)", "message: " + kDownloadFailed};
-        QTest::newRow("open ended at the information page") << none << false << true << false << "1:+:schliessen" << none
-                                                            << infoFailed;
+        QTest::newRow("open ended at the information page")
+            << none << false << true << false << "1:+:schliessen" << none << infoFailed;
         QTest::newRow("open ended at the information page, old file kept")
             << QByteArray("Size=14\n") << false << true << false << "1:+:menu" << QByteArray("Size=14\n") << infoFailed;
-        QTest::newRow("open ended at the data file") << none << true << false << false << "1::close-box"
-                                                     << QByteArray("Size=0\n")
-                                                     << QStringList{"get: " + dataUrl(2026) + " (0)", "message: " + kDownloadFailed};
+        QTest::newRow("open ended at the data file")
+            << none << true << false << false << "1::close-box" << QByteArray("Size=0\n")
+            << QStringList{"get: " + dataUrl(2026) + " (0)", "message: " + kDownloadFailed};
     }
     void shutDownSaves()
     {

@@ -12,11 +12,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("monat");
         QTest::addColumn<QString>("jahr");
+        // clang-format off
         QTest::newRow("day and month below 10") << QDate(2025, 3, 5) << "05.03.2025" << "05" << "03" << "2025";
         QTest::newRow("day and month of 10") << QDate(2025, 10, 10) << "10.10.2025" << "10" << "10" << "2025";
         QTest::newRow("new year's eve") << QDate(2025, 12, 31) << "31.12.2025" << "31" << "12" << "2025";
         QTest::newRow("new year") << QDate(2026, 1, 1) << "01.01.2026" << "01" << "01" << "2026";
         QTest::newRow("leap day") << QDate(2028, 2, 29) << "29.02.2028" << "29" << "02" << "2028";
+        // clang-format on
     }
     void key()
     {

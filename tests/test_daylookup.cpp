@@ -10,8 +10,8 @@
 
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -36,11 +36,12 @@ private Q_SLOTS:
         desktop->clock = QDateTime(QDate(2025, 7, 1), QTime(8, 0));
         testdata::writeFile(QStringLiteral("infos2025.html"), "");
         testdata::writeDataFile(2024, {testdata::record(QStringLiteral("31.12.2024"))});
-        testdata::writeDataFile(2025, {testdata::record(QStringLiteral("01.07.2025"), QStringLiteral("Dienstag")),
-                                       testdata::record(QStringLiteral("02.07.2025"), QStringLiteral("Mittwoch"),
-                                                        QStringLiteral("5. Mustersonntag"), QStringLiteral("Muster 23,1"),
-                                                        QStringLiteral("Der Text für öäü"), QStringLiteral("Beispiel 3,16"),
-                                                        QStringLiteral("Der\u00a0Lehrtext"))});
+        testdata::writeDataFile(2025,
+                                {testdata::record(QStringLiteral("01.07.2025"), QStringLiteral("Dienstag")),
+                                 testdata::record(QStringLiteral("02.07.2025"), QStringLiteral("Mittwoch"),
+                                                  QStringLiteral("5. Mustersonntag"), QStringLiteral("Muster 23,1"),
+                                                  QStringLiteral("Der Text für öäü"), QStringLiteral("Beispiel 3,16"),
+                                                  QStringLiteral("Der\u00a0Lehrtext"))});
         testdata::writeDataFile(2026, {testdata::record(QStringLiteral("01.01.2026"))});
         window = openMainWindow();
         desktop->clear();
@@ -86,9 +87,10 @@ private Q_SLOTS:
         QCOMPARE(window->Lehrtextvers()->caption(), QStringLiteral("Lehrtext: Beispiel 3,16"));
         QCOMPARE(window->Lehrtext()->document()->toRawText(), QStringLiteral("Der\u00a0Lehrtext"));
         window->Kopieren();
-        QCOMPARE(desktop->clipboard,
-                 QStringLiteral("Losung und Lehrtext für Mittwoch, 02.07.2025 \r5. Mustersonntag\r\rLosung: Muster 23,1\r"
-                                "Der Text für öäü\r\rLehrtext: Beispiel 3,16\rDer\u00a0Lehrtext"));
+        QCOMPARE(
+            desktop->clipboard,
+            QStringLiteral("Losung und Lehrtext für Mittwoch, 02.07.2025 \r5. Mustersonntag\r\rLosung: Muster 23,1\r"
+                           "Der Text für öäü\r\rLehrtext: Beispiel 3,16\rDer\u00a0Lehrtext"));
     }
 
     void emptyReferencesKeepTheirBlank()
@@ -158,11 +160,12 @@ private Q_SLOTS:
         const ScenarioRun run = runScenario(scenario);
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
-        QStringList expected{QStringLiteral("get: ") + infoUrl(2025) + QStringLiteral(" (30)"),
-                             QStringLiteral("get: ") + dataUrl(2025) + QStringLiteral(" (0)"), QStringLiteral("beep"),
-                             QStringLiteral("notice: Bitte beachten Sie: 702x206 | Das Kalvenor hat die Datei mit den Texten der "
-                                            "Dezudove nicht gefunden.\rIhr Programm ist beschädigt.\r\rBitte laden sie das "
-                                            "Kalvenor erneut herunter.")};
+        QStringList expected{
+            QStringLiteral("get: ") + infoUrl(2025) + QStringLiteral(" (30)"),
+            QStringLiteral("get: ") + dataUrl(2025) + QStringLiteral(" (0)"), QStringLiteral("beep"),
+            QStringLiteral("notice: Bitte beachten Sie: 702x206 | Das Kalvenor hat die Datei mit den Texten der "
+                           "Dezudove nicht gefunden.\rIhr Programm ist beschädigt.\r\rBitte laden sie das "
+                           "Kalvenor erneut herunter.")};
         for (const QString& url : opened)
             expected << QStringLiteral("open: ") + url;
         QCOMPARE(run.events, expected);

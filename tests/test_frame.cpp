@@ -146,8 +146,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("network");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("network error") << true
-                                       << QStringList{"Achtung!\n\n Beim Download der benötigten Datei(en) hat sich ein Fehler erreignet."};
+        QTest::newRow("network error")
+            << true
+            << QStringList{"Achtung!\n\n Beim Download der benötigten Datei(en) hat sich ein Fehler erreignet."};
         QTest::newRow("other error") << false << QStringList{};
     }
     void guard()
@@ -183,7 +184,8 @@ private Q_SLOTS:
     void quitPaths_data()
     {
         QTest::addColumn<QString>("scenario");
-        for (const char* s : {"return-in-text-area", "enter-on-button", "click-schliessen", "ctrl-q", "menu-beenden", "close-box"})
+        for (const char* s :
+             {"return-in-text-area", "enter-on-button", "click-schliessen", "ctrl-q", "menu-beenden", "close-box"})
             QTest::newRow(s) << QString::fromLatin1(s);
     }
     void quitPaths()
@@ -194,7 +196,8 @@ private Q_SLOTS:
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.events, QStringList{});
-        QCOMPARE(testdata::readFile(testdata::resourceFolder() + QStringLiteral("/dezudove2026.prefs")), QByteArray("Size=14\n"));
+        QCOMPARE(testdata::readFile(testdata::resourceFolder() + QStringLiteral("/dezudove2026.prefs")),
+                 QByteArray("Size=14\n"));
     }
 };
 

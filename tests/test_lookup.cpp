@@ -91,6 +91,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("watchword"); // of the line found; empty: not found
 
         const QByteArray h = kHeader + "\r\n";
+        // clang-format off
         QTest::newRow("first line") << h + "01.01.2025\tMi\t\tV\tfirst\tV\tT\r\n02.01.2025\tDo\t\tV\tsecond\tV\tT\r\n"
                                     << "01.01.2025" << "first";
         QTest::newRow("last line without a line end")
@@ -115,6 +116,7 @@ private Q_SLOTS:
             << "01.01.2025" << "";
         QTest::newRow("a header shorter than six characters gives no separator")
             << QByteArray("Dat\n01.01.2025\tMi\t\tV\tx\tV\tT\n") << "01.01.2025" << "";
+        // clang-format on
     }
     void scan()
     {
@@ -140,7 +142,9 @@ private Q_SLOTS:
 
     void macRomanRecord()
     {
-        const auto day = findIn(kHeader + "\r\n05.03.2025\tMittwoch\tM\x8a" "rz\tV\tF\x9fr \x9a\x8a\xa7\tV\tT\r\n",
+        const auto day = findIn(kHeader
+                                    + "\r\n05.03.2025\tMittwoch\tM\x8a"
+                                      "rz\tV\tF\x9fr \x9a\x8a\xa7\tV\tT\r\n",
                                 QStringLiteral("05.03.2025"));
         QVERIFY(day);
         QCOMPARE(day->sonntag, QStringLiteral("März"));
@@ -194,7 +198,8 @@ private Q_SLOTS:
         FailingDevice device;
         device.open(QIODevice::ReadOnly);
         QVERIFY_THROWS_EXCEPTION(dz::FileError, dz::findDay(device, QStringLiteral("01.01.2025")));
-        QVERIFY_THROWS_EXCEPTION(dz::FileError, dz::findDay(QStringLiteral("/nonexistent/file.csv"), QStringLiteral("01.01.2025")));
+        QVERIFY_THROWS_EXCEPTION(dz::FileError,
+                                 dz::findDay(QStringLiteral("/nonexistent/file.csv"), QStringLiteral("01.01.2025")));
     }
 
     void fromFile()

@@ -176,6 +176,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("events");
         QTest::addColumn<QString>("shown");
 
+        // clang-format off
         // name                                          start         J       month button  days         shows         events  shown
         QTest::newRow("back within a month")      << "20.06.2052" << "2052" << "06" << "back" << "" << "19.06.2052" << "" << "19.06.2052";
         QTest::newRow("back from 10 gives 09")    << "10.06.2052" << "2052" << "06" << "back" << "" << "09.06.2052" << "" << "09.06.2052";
@@ -244,6 +245,7 @@ private Q_SLOTS:
         QTest::newRow("forw from empty parts")    << "" << "2052" << "06" << "forw" << "" << "-" << "beep no-chosen-day" << "";
 
         QTest::newRow("heute from J-1")           << "01.01.2051" << "2052" << "06" << "today" << "" << "15.06.2052" << "" << "15.06.2052";
+        // clang-format on
     }
     void steps()
     {
@@ -285,6 +287,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("events");
         QTest::addColumn<QString>("shown");
 
+        // clang-format off
         // name                                    opened                   start           tick                     shows           events                 shown
         QTest::newRow("same day")           << "15.06.2052 10:00:00" << "10.06.2052" << "15.06.2052 23:59:59" << "-"          << ""                   << "10.06.2052";
         QTest::newRow("after midnight")     << "15.06.2052 23:59:59" << "10.06.2052" << "16.06.2052 00:00:00" << "16.06.2052" << "beep"               << "16.06.2052";
@@ -292,6 +295,7 @@ private Q_SLOTS:
         QTest::newRow("to a missing day")   << "15.06.2052 23:59:59" << "15.06.2052" << "16.06.2052 00:00:01" << "?"          << "beep beep no-today" << "16.06.2052";
         QTest::newRow("New Year into J+1")  << "31.12.2052 23:59:59" << "20.12.2052" << "01.01.2053 00:00:04" << "01.01.2053" << "beep"               << "01.01.2053";
         QTest::newRow("second New Year")    << "31.12.2052 23:59:59" << "31.12.2052" << "01.01.2054 00:00:04" << "-"          << "beep beep no-today" << "01.01.2054";
+        // clang-format on
     }
     void dayChange()
     {
@@ -360,11 +364,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("retry");
         QTest::addColumn<QString>("target");
 
+        // clang-format off
         // name                                opened                   start       missing  button    pressed at               events                          today         retry      target
         QTest::newRow("back into J-1")   << "15.06.2052 10:00:00" << "01.01.2052" << 2051 << "back"  << ""                   << "get:2051 download-failed"      << "15.06.2052" << "back"  << "31.12.2051";
         QTest::newRow("forw into J+1")   << "15.12.2052 10:00:00" << "31.12.2052" << 2053 << "forw"  << ""                   << "get:2053 download-failed"      << "15.12.2052" << "forw"  << "01.01.2053";
         QTest::newRow("heute")           << "15.06.2052 10:00:00" << "10.06.2052" << 2052 << "today" << "16.06.2052 10:00:00" << "get:2052 download-failed"      << "16.06.2052" << "today" << "16.06.2052";
         QTest::newRow("day change")      << "31.12.2052 23:59:59" << "31.12.2052" << 2053 << "tick"  << "01.01.2053 00:00:01" << "beep get:2053 download-failed" << "01.01.2053" << "today" << "01.01.2053";
+        // clang-format on
     }
     void downloadFailureAbandonsTheHandler()
     {
@@ -397,7 +403,8 @@ private Q_SLOTS:
         QCOMPARE(this->events(), QString());
         QCOMPARE(shownDay(), start);
 
-        desktop->serve(dataUrl(missing), testdata::readFile(testdata::writeDataFile(missing, {testdata::record(target)})));
+        desktop->serve(dataUrl(missing),
+                       testdata::readFile(testdata::writeDataFile(missing, {testdata::record(target)})));
         QVERIFY(QFile::remove(dz::resourceFile(dz::dataFileName(QString::number(missing)))));
         press(retry);
         QCOMPARE(this->events(), QStringLiteral("get:") + QString::number(missing));

@@ -31,9 +31,10 @@ class TestOpen : public QObject {
     }
     void writeToday(int year = 2024)
     {
-        testdata::writeDataFile(year, {testdata::record(QStringLiteral("05.03.%1").arg(year), QStringLiteral("Dienstag"),
-                                                        QStringLiteral("Sonntag?"), QStringLiteral("Muster 1,1"),
-                                                        QStringLiteral("heute"))});
+        testdata::writeDataFile(
+            year,
+            {testdata::record(QStringLiteral("05.03.%1").arg(year), QStringLiteral("Dienstag"),
+                              QStringLiteral("Sonntag?"), QStringLiteral("Muster 1,1"), QStringLiteral("heute"))});
     }
     // What an open event that ended early leaves: design texts, no shown day.
     void verifyNothingShown(Window1* window)
@@ -74,10 +75,14 @@ private Q_SLOTS:
         Window1* window = openMainWindow();
 
         QCOMPARE(window->windowTitle(), QStringLiteral("Die Dezudove der Reravezeze Dozozazaradur 2024"));
-        QCOMPARE(window->Version()->caption(), QStringLiteral("1.0.0 ") + dz::makerNotice() + QStringLiteral(" 18.09.2024"));
+        QCOMPARE(window->Version()->caption(),
+                 QStringLiteral("1.0.0 ") + dz::makerNotice() + QStringLiteral(" 18.09.2024"));
         QCOMPARE(window->Jahreszahl, 2024);
-        QCOMPARE(desktop->downloads(), QStringList{QStringLiteral("https://") + dz::downloadServer() + QStringLiteral("/infos2024.html (30)")});
-        QCOMPARE(testdata::readFile(testdata::resourceFolder() + QStringLiteral("/infos2024.html")), QByteArray("<p>Infos</p>"));
+        QCOMPARE(
+            desktop->downloads(),
+            QStringList{QStringLiteral("https://") + dz::downloadServer() + QStringLiteral("/infos2024.html (30)")});
+        QCOMPARE(testdata::readFile(testdata::resourceFolder() + QStringLiteral("/infos2024.html")),
+                 QByteArray("<p>Infos</p>"));
         QCOMPARE(window->Datum()->caption(), QStringLiteral("Dienstag, 05.03.2024\rSonntag?"));
         QCOMPARE(window->Losungstext()->toPlainText(), QStringLiteral("heute"));
         QCOMPARE(window->t_datum, QStringLiteral("05.03.2024"));
@@ -141,7 +146,8 @@ private Q_SLOTS:
         QTest::newRow("Size=abc") << QByteArray("Size=abc\n") << qint64(12) << QByteArray("Size=abc\n");
         QTest::newRow("Sizes=14") << QByteArray("Sizes=14\n") << qint64(12) << QByteArray("Size=12\n");
         QTest::newRow("leading blank") << QByteArray(" Size=14\n") << qint64(12) << QByteArray("Size=12\n");
-        QTest::newRow("second line ignored") << QByteArray("Size=16\nSize=20\n") << qint64(16) << QByteArray("Size=16\nSize=20\n");
+        QTest::newRow("second line ignored")
+            << QByteArray("Size=16\nSize=20\n") << qint64(16) << QByteArray("Size=16\nSize=20\n");
         QTest::newRow("CR line end") << QByteArray("Size=16\rjunk") << qint64(16) << QByteArray("Size=16\rjunk");
     }
     void preferences()

@@ -1,6 +1,6 @@
 // The preferences line "Size=" + text size: what a first line gives, and writing it.
-#include "prefsfile.h"
 #include "errors.h"
+#include "prefsfile.h"
 #include "testdata.h"
 
 #include <QFile>
@@ -27,10 +27,10 @@ private Q_SLOTS:
         QTest::newRow("zero") << "Size=0" << true << qint64(0);
         QTest::newRow("nothing behind the key") << "Size=" << true << qint64(0);
         QTest::newRow("no number") << "Size=abc" << true << qint64(0);
-        QTest::newRow("beyond 64 bits holds at the limit") << "Size=99999999999999999999" << true
-                                                           << std::numeric_limits<qint64>::max();
-        QTest::newRow("below 64 bits holds at the limit") << "Size=-99999999999999999999" << true
-                                                          << std::numeric_limits<qint64>::min();
+        QTest::newRow("beyond 64 bits holds at the limit")
+            << "Size=99999999999999999999" << true << std::numeric_limits<qint64>::max();
+        QTest::newRow("below 64 bits holds at the limit")
+            << "Size=-99999999999999999999" << true << std::numeric_limits<qint64>::min();
         QTest::newRow("other key") << "Sizes=14" << false << qint64(0);
         QTest::newRow("leading blank") << " Size=14" << false << qint64(0);
         QTest::newRow("empty") << "" << false << qint64(0);

@@ -30,16 +30,14 @@ private Q_SLOTS:
             << "01.01.2025\tMi\t\tV1\t\"a\tb\"\tV2\tT2"
             << QStringList{"01.01.2025", "Mi", "", "V1", "a\tb", "V2", "T2"};
         QTest::newRow("text after the closing quote is dropped")
-            << "01.01.2025\tMi\t\tV1\t\"a\" lost\tV2\tT2"
-            << QStringList{"01.01.2025", "Mi", "", "V1", "a", "V2", "T2"};
+            << "01.01.2025\tMi\t\tV1\t\"a\" lost\tV2\tT2" << QStringList{"01.01.2025", "Mi", "", "V1", "a", "V2", "T2"};
         QTest::newRow("a doubled quote ends field 5 at its first quote")
             << "01.01.2025\tMi\t\tV1\t\"say \"\"hi\"\"\"\tV2\tT2"
             << QStringList{"01.01.2025", "Mi", "", "V1", "say ", "V2", "T2"};
         QTest::newRow("empty quoted field 5")
             << "01.01.2025\tMi\t\tV1\t\"\"\tV2\tT2" << QStringList{"01.01.2025", "Mi", "", "V1", "", "V2", "T2"};
         QTest::newRow("quoted field 7 loses the line's last character")
-            << "01.01.2025\tMi\t\tV1\tT1\tV2\t\"T2\" "
-            << QStringList{"01.01.2025", "Mi", "", "V1", "T1", "V2", "T2\""};
+            << "01.01.2025\tMi\t\tV1\tT1\tV2\t\"T2\" " << QStringList{"01.01.2025", "Mi", "", "V1", "T1", "V2", "T2\""};
         QTest::newRow("an eighth field stays in field 7")
             << "01.01.2025\tMi\t\tV1\tT1\tV2\tT2\textra"
             << QStringList{"01.01.2025", "Mi", "", "V1", "T1", "V2", "T2\textra"};
@@ -49,12 +47,12 @@ private Q_SLOTS:
         QTest::newRow("a quote later in fields 5 and 7 is ordinary")
             << "01.01.2025\tMi\t\tV1\tsay \"x\"\tV2\tT \"2\""
             << QStringList{"01.01.2025", "Mi", "", "V1", "say \"x\"", "V2", "T \"2\""};
-        QTest::newRow("blanks stay")
-            << " 01.01.2025 \t Mi \t \t V1 \t T1 \t V2 \t T2 "
-            << QStringList{" 01.01.2025 ", " Mi ", " ", " V1 ", " T1 ", " V2 ", " T2 "};
+        QTest::newRow("blanks stay") << " 01.01.2025 \t Mi \t \t V1 \t T1 \t V2 \t T2 "
+                                     << QStringList{" 01.01.2025 ", " Mi ", " ", " V1 ", " T1 ", " V2 ", " T2 "};
 
         // Lines the split cannot fully serve still give defined fields.
-        QTest::newRow("no separator: all date field") << "01.01.2025" << QStringList{"01.01.2025", "", "", "", "", "", ""};
+        QTest::newRow("no separator: all date field")
+            << "01.01.2025" << QStringList{"01.01.2025", "", "", "", "", "", ""};
         QTest::newRow("fewer separators: the rest is empty")
             << "01.01.2025\tMi\tS" << QStringList{"01.01.2025", "Mi", "S", "", "", "", ""};
         QTest::newRow("quoted field 5 without its closing quote")

@@ -39,9 +39,8 @@ QString sampleLine(QDate day)
     const QChar tab(u'\t');
     const int n = day.dayOfYear();
     const QString weekday = QString::fromLatin1(kWeekdays[day.dayOfWeek() - 1]);
-    const QString sunday = day.dayOfWeek() == 7
-        ? QStringLiteral("Muster-Sonntag %1 (Beispiel)").arg((n + 6) / 7)
-        : QString();
+    const QString sunday =
+        day.dayOfWeek() == 7 ? QStringLiteral("Muster-Sonntag %1 (Beispiel)").arg((n + 6) / 7) : QString();
     QString watchword = QString::fromUtf8(kWatchwords[n % 5]);
     QString teaching = QString::fromUtf8(kTeachings[n % 4]);
     // Every third day the texts stand in double quotes, as the real files have them
@@ -79,16 +78,16 @@ bool writeInfoPage(const QString& folder, int year)
     const QString path = folder + u'/' + dz::infoFileName(year);
     if (QFile::exists(path))
         return true;
-    const QString page = QStringLiteral(
-        "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"><title>Beispiel %1</title></head>\n"
-        "<body><h1>Beispieltexte %1</h1><p>Diese Seite und alle Texte sind Beispiele zum Ausprobieren. "
-        "Die echten Jahresdateien kommen vom Download-Server.</p></body></html>\n").arg(year);
+    const QString page =
+        QStringLiteral(
+            "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"><title>Beispiel %1</title></head>\n"
+            "<body><h1>Beispieltexte %1</h1><p>Diese Seite und alle Texte sind Beispiele zum Ausprobieren. "
+            "Die echten Jahresdateien kommen vom Download-Server.</p></body></html>\n")
+            .arg(year);
     return writeWhole(path, page.toUtf8());
 }
 
 } // namespace
-
-
 
 int main(int argc, char** argv)
 {

@@ -38,8 +38,9 @@ App* App::instance()
 bool App::Event_UnhandledException(const std::exception& error)
 {
     if (dynamic_cast<const dz::NetworkError*>(&error)) {
-        Desktop::current().showMessage(QStringLiteral("Achtung!") + u'\n' + u'\n'
-                                       + QStringLiteral(" Beim Download der benötigten Datei(en) hat sich ein Fehler erreignet."));
+        Desktop::current().showMessage(
+            QStringLiteral("Achtung!") + u'\n' + u'\n'
+            + QStringLiteral(" Beim Download der benötigten Datei(en) hat sich ein Fehler erreignet."));
     }
     return true;
 }

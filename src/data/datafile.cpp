@@ -118,10 +118,7 @@ const std::array<QChar, 256>& macRomanTable()
 // only the one matching line is held whole.
 class RecordScanner {
 public:
-    RecordScanner(QIODevice& device, const QString& key) : m_device(device), m_key(key)
-    {
-        m_buf.resize(kChunk);
-    }
+    RecordScanner(QIODevice& device, const QString& key) : m_device(device), m_key(key) { m_buf.resize(kChunk); }
 
     std::optional<DayRecord> run();
 

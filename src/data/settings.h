@@ -7,9 +7,15 @@
 namespace dz {
 
 // Host name of the download server, without scheme or path; "host:port" works too.
-inline QString downloadServer() { return QStringLiteral(DEZUDOVE_DOWNLOAD_SERVER); }
+inline QString downloadServer()
+{
+    return QStringLiteral(DEZUDOVE_DOWNLOAD_SERVER);
+}
 
 // The maker's notice shown in the version label.
-inline QString makerNotice() { return QString::fromUtf8(DEZUDOVE_MAKER_NOTICE); }
+inline QString makerNotice()
+{
+    return QString::fromUtf8(DEZUDOVE_MAKER_NOTICE);
+}
 
 } // namespace dz

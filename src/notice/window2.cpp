@@ -54,9 +54,8 @@ void Window2::CreateControls0()
     homepage->setGeometry(72, 166, 324, 20);
     homepage->setAutoDefault(false);
     homepage->setDefault(true);
-    connect(homepage, &QPushButton::clicked, this, [this, homepage] {
-        runGuarded([&] { PushButton1_Action(homepage); });
-    });
+    connect(homepage, &QPushButton::clicked, this,
+            [this, homepage] { runGuarded([&] { PushButton1_Action(homepage); }); });
 
     auto* notice = new PlainLabel(this);
     notice->setObjectName(QStringLiteral("StaticText1"));
@@ -69,16 +68,16 @@ void Window2::CreateControls0()
     cancel->setObjectName(QStringLiteral("PushButton2"));
     cancel->setGeometry(420, 166, 159, 20);
     cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, [this, cancel] {
-        runGuarded([&] { PushButton2_Action(cancel); });
-    });
+    connect(cancel, &QPushButton::clicked, this, [this, cancel] { runGuarded([&] { PushButton2_Action(cancel); }); });
 
     setTabOrder(homepage, cancel);
 }
 
+// clang-format off
 QPushButton* Window2::PushButton1() const { return findChild<QPushButton*>(QStringLiteral("PushButton1")); }
 PlainLabel* Window2::StaticText1() const { return findChild<PlainLabel*>(QStringLiteral("StaticText1")); }
 QPushButton* Window2::PushButton2() const { return findChild<QPushButton*>(QStringLiteral("PushButton2")); }
+// clang-format on
 
 void Window2::Event_Open()
 {

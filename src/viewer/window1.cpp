@@ -132,9 +132,8 @@ QToolButton* makeBevelButton(QWidget* parent, const char* name, QRect place, con
 template <class Control, class Signal>
 void connectAction(Window1* window, Control* control, Signal signal, void (Window1::*handler)(Control*))
 {
-    QObject::connect(control, signal, window, [window, control, handler] {
-        runGuarded([&] { (window->*handler)(control); });
-    });
+    QObject::connect(control, signal, window,
+                     [window, control, handler] { runGuarded([&] { (window->*handler)(control); }); });
 }
 
 } // namespace
@@ -173,7 +172,8 @@ void Window1::CreateControls0()
     QPushButton* schliessen = makePushButton(area, "PushButton1", {148, 291, 142, 20}, QStringLiteral("Schließen"));
     schliessen->setDefault(true);
     connectAction(this, schliessen, &QPushButton::clicked, &Window1::PushButton1_Action);
-    QPushButton* kopieren = makePushButton(area, "PushButton2", {327, 291, 195, 20}, QStringLiteral("In die Zwischenablage"));
+    QPushButton* kopieren =
+        makePushButton(area, "PushButton2", {327, 291, 195, 20}, QStringLiteral("In die Zwischenablage"));
     connectAction(this, kopieren, &QPushButton::clicked, &Window1::PushButton2_Action);
     QPushButton* info = makePushButton(area, "Info", {20, 291, 80, 20}, QStringLiteral("Info"));
     connectAction(this, info, &QPushButton::clicked, &Window1::Info_Action);
@@ -215,6 +215,7 @@ T* Window1::control(const char* name) const
     return findChild<T*>(QLatin1String(name));
 }
 
+// clang-format off
 QPlainTextEdit* Window1::Losungstext() const { return control<QPlainTextEdit>("Losungstext"); }
 QPlainTextEdit* Window1::Lehrtext() const { return control<QPlainTextEdit>("Lehrtext"); }
 PlainLabel* Window1::Losungsvers() const { return control<PlainLabel>("Losungsvers"); }
@@ -233,12 +234,14 @@ QToolButton* Window1::BevelButton1() const { return control<QToolButton>("BevelB
 QToolButton* Window1::BevelButton2() const { return control<QToolButton>("BevelButton2"); }
 PlainLabel* Window1::Label1() const { return control<PlainLabel>("Label1"); }
 QToolButton* Window1::BevelButton3() const { return control<QToolButton>("BevelButton3"); }
+// clang-format on
 
 QAction* Window1::menuItem(const char* name) const
 {
     return menuBar()->findChild<QAction*>(QLatin1String(name));
 }
 
+// clang-format off
 QMenu* Window1::EditMenu() const { return menuBar()->findChild<QMenu*>(QStringLiteral("EditMenu")); }
 QAction* Window1::EditSelectAll() const { return menuItem("EditSelectAll"); }
 QAction* Window1::UntitledMenu0() const { return menuItem("UntitledMenu0"); }
@@ -251,6 +254,7 @@ QAction* Window1::EditUndo() const { return menuItem("EditUndo"); }
 QMenu* Window1::FileMenu() const { return menuBar()->findChild<QMenu*>(QStringLiteral("FileMenu")); }
 QAction* Window1::AblageUeber() const { return menuItem("AblageUeber"); }
 QAction* Window1::FileQuit() const { return menuItem("FileQuit"); }
+// clang-format on
 
 // The toolkit's per-window menu handler facility: the item of that name in the
 // window's menu bar runs the handler, through the guard.

@@ -90,7 +90,8 @@ void Window1::Infos()
     if (QFileInfo::exists(*f_info)) {
         Desktop::current().openUrl(QUrl::fromLocalFile(*f_info));
     } else {
-        Desktop::current().openUrl(QUrl(QStringLiteral("http://") + dz::downloadServer() + dz::infoPagePath(Jahreszahl)));
+        Desktop::current().openUrl(
+            QUrl(QStringLiteral("http://") + dz::downloadServer() + dz::infoPagePath(Jahreszahl)));
     }
 }
 

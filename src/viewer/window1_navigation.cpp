@@ -109,7 +109,8 @@ void Window1::go_forw_Action(QToolButton*)
             day = {QStringLiteral("01"), QStringLiteral("01"), QString::number(Jahreszahl + 1)};
         } else {
             // Shows 31 December once more.
-            Desktop::current().showMessage(QStringLiteral("Die neuen Dateien liegen üblicherweise erst ab Dezember vor…"));
+            Desktop::current().showMessage(
+                QStringLiteral("Die neuen Dateien liegen üblicherweise erst ab Dezember vor…"));
         }
     } else {
         day.tag = dz::twoDigits(dayNumber(day.tag) + 1);

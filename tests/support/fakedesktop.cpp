@@ -77,9 +77,18 @@ QStringList withPrefix(const QStringList& events, const QString& prefix)
 }
 } // namespace
 
-QStringList FakeDesktop::messages() const { return withPrefix(events, QStringLiteral("message: ")); }
-QStringList FakeDesktop::downloads() const { return withPrefix(events, QStringLiteral("get: ")); }
-QStringList FakeDesktop::opened() const { return withPrefix(events, QStringLiteral("open: ")); }
+QStringList FakeDesktop::messages() const
+{
+    return withPrefix(events, QStringLiteral("message: "));
+}
+QStringList FakeDesktop::downloads() const
+{
+    return withPrefix(events, QStringLiteral("get: "));
+}
+QStringList FakeDesktop::opened() const
+{
+    return withPrefix(events, QStringLiteral("open: "));
+}
 
 QString dataUrl(int year)
 {

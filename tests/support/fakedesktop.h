@@ -33,7 +33,7 @@ public:
     void storeNothing(const QString& url);
 
     int beeps() const { return int(events.count(QStringLiteral("beep"))); }
-    QStringList messages() const; // the texts of the messages shown
+    QStringList messages() const;  // the texts of the messages shown
     QStringList downloads() const; // the URLs fetched, "url (timeout)"
     QStringList opened() const;    // the URLs opened in the browser
     void clear() { events.clear(); }

@@ -33,11 +33,11 @@ Window1* openMainWindow();
 // Destroys the main window, so that the next test builds a new one.
 void closeMainWindow();
 
-#define DZ_GUI_TEST_MAIN(TestClass, scenarios)                                                           \
-    int main(int argc, char** argv)                                                                        \
-    {                                                                                                      \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                           \
-        App app(argc, argv);                                                                               \
-        TestClass tests;                                                                                   \
-        return runGuiTests(argc, argv, tests, scenarios);                                                  \
+#define DZ_GUI_TEST_MAIN(TestClass, scenarios)                                                                         \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                       \
+        App app(argc, argv);                                                                                           \
+        TestClass tests;                                                                                               \
+        return runGuiTests(argc, argv, tests, scenarios);                                                              \
     }

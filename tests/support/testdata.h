@@ -19,8 +19,8 @@ QString writeFile(const QString& name, const QByteArray& bytes);
 QString writeDataFile(int year, const QStringList& lines, const QByteArray& lineEnd = "\r\n");
 
 // A record line with tab separators.
-QString record(const QString& key, const QString& weekday = QStringLiteral("Montag"),
-               const QString& sunday = QString(), const QString& watchwordRef = QStringLiteral("Vers 1"),
+QString record(const QString& key, const QString& weekday = QStringLiteral("Montag"), const QString& sunday = QString(),
+               const QString& watchwordRef = QStringLiteral("Vers 1"),
                const QString& watchword = QStringLiteral("Losungstext"),
                const QString& teachingRef = QStringLiteral("Vers 2"),
                const QString& teaching = QStringLiteral("Lehrtext"));
