@@ -1,8 +1,8 @@
 // The day lookup reads the year file anew at every call. These benchmarks set its cost
 // against the least any such lookup can cost: opening the file, reading all its bytes
-// and searching them for the key. The last day of the year is the worst case, since
-// the whole file has to be read to reach it.
-#include "datafile.h"
+// and comparing the start of each line with the key. The last day of the year is the
+// worst case, since the whole file has to be read to reach it.
+#include "data/datafile.h"
 
 #include <QDate>
 #include <QFile>
@@ -82,7 +82,7 @@ QByteArray yearFileBytes()
         const QString sunday = day.dayOfWeek() == 7 ? QStringLiteral("Muster-Sonntag %1").arg((n + 6) / 7) : QString();
         QString watchword = sampleText(random, length(random));
         QString teaching = sampleText(random, length(random));
-        // The real files quote a text now and then; a quoted one may hold the separator.
+        // Some texts are quoted, and a quoted watchword holds the separator.
         if (n % 4 == 0)
             watchword = u'"' + watchword + QStringLiteral("\tmit Tabulator") + u'"';
         if (n % 6 == 0)
@@ -140,6 +140,20 @@ void BM_LookupLastDay(benchmark::State& state)
 }
 BENCHMARK(BM_LookupLastDay);
 
+// The first line of [begin, end) that starts with key, or null.
+const char* findLineStart(const char* begin, const char* end, const QByteArray& key)
+{
+    while (end - begin >= key.size()) {
+        if (std::memcmp(begin, key.constData(), size_t(key.size())) == 0)
+            return begin;
+        const auto* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
+        if (!lineEnd)
+            break;
+        begin = lineEnd + 1;
+    }
+    return nullptr;
+}
+
 void BM_RawScanLastDay(benchmark::State& state)
 {
     const QByteArray path = QFile::encodeName(yearFilePath());
@@ -159,7 +173,7 @@ void BM_RawScanLastDay(benchmark::State& state)
             filled += size_t(got);
         }
         ::close(fd);
-        const void* hit = memmem(buffer.data(), filled, key.constData(), size_t(key.size()));
+        const char* hit = findLineStart(buffer.data(), buffer.data() + filled, key);
         if (!hit) {
             state.SkipWithError("the last day was not found");
             break;

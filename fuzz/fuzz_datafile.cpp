@@ -1,15 +1,15 @@
 // Fuzzes the data file reader, the field split and the preferences line.
 //
 // Input layout: the first byte gives the key length k (its value modulo 13) and, from
-// its remaining part, the size of the pieces a second device hands out; the next k
+// its remaining part, a chunk size of 1 to 20 bytes for the reader; the next k
 // bytes are the key, Mac Roman; the rest is the data file. The split and the
 // preferences line get the whole input.
 //
 // Beyond crashes and sanitizer reports, the target checks what must hold whatever the
-// bytes are: the day found does not depend on how the device cuts its reads, and it
+// bytes are: the day found does not depend on the size of the chunks, and it
 // is the one a plain line-by-line reading of the decoded file finds.
-#include "datafile.h"
-#include "prefsfile.h"
+#include "data/datafile.h"
+#include "data/prefsfile.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -18,35 +18,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 namespace {
 
-// Hands out the file in pieces of at most a few bytes, so that line ends, the header
-// and the date field all fall across reads, as they may with a pipe or a slow disk.
-class PiecewiseDevice : public QIODevice {
-public:
-    PiecewiseDevice(QByteArray bytes, qsizetype piece) : m_bytes(std::move(bytes)), m_piece(piece) {}
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* data, qint64 max) override
-    {
-        const qint64 n = std::min<qint64>({max, m_piece, m_bytes.size() - m_at});
-        if (n <= 0)
-            return 0;
-        std::memcpy(data, m_bytes.constData() + m_at, size_t(n));
-        m_at += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_bytes;
-    qsizetype m_piece;
-    qsizetype m_at = 0;
-};
+std::optional<dz::DayRecord> scan(QByteArray file, const QString& key, qsizetype chunkSize)
+{
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    return dz::findDay(buffer, key, chunkSize);
+}
 
 bool sameDay(const std::optional<dz::DayRecord>& a, const std::optional<dz::DayRecord>& b)
 {
@@ -61,8 +42,7 @@ bool sameDay(const std::optional<dz::DayRecord>& a, const std::optional<dz::DayR
 
 // The file read the slow, obvious way: decode it whole, cut it into lines at CR, LF
 // and CR LF, take the separator from the header, and split each record until one's
-// date field equals the key, letter case ignored. What follows the last line end is a
-// line only when it is not empty.
+// date field equals the key, letter case ignored. An empty line is no record.
 std::optional<dz::DayRecord> plainReading(const QByteArray& file, const QString& key)
 {
     const QString text = dz::decodeMacRoman(file);
@@ -78,7 +58,7 @@ std::optional<dz::DayRecord> plainReading(const QByteArray& file, const QString&
             header = false;
             if (line.size() >= 6)
                 separator = line[5];
-        } else {
+        } else if (!line.isEmpty()) {
             dz::DayRecord record = dz::splitRecord(line, separator);
             if (record.datum.compare(key, Qt::CaseInsensitive) == 0)
                 return record;
@@ -108,20 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (size > 0) {
         const qsizetype k = std::min<qsizetype>(data[0] % 13, input.size() - 1);
-        const qsizetype piece = 1 + data[0] / 13;
+        const qsizetype smallChunk = 1 + data[0] / 13;
         const QString key = dz::decodeMacRoman(input.sliced(1, k));
         const QByteArray file = input.sliced(1 + k).toByteArray();
 
-        QBuffer buffer;
-        buffer.setData(file);
-        buffer.open(QIODevice::ReadOnly);
-        const std::optional<dz::DayRecord> whole = dz::findDay(buffer, key);
-
-        PiecewiseDevice device(file, piece);
-        device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        const std::optional<dz::DayRecord> pieces = dz::findDay(device, key);
-
-        if (!sameDay(whole, pieces))
+        // In small chunks, line ends, the header and the date field all fall across chunk
+        // boundaries, and nearly every line is longer than a chunk.
+        const std::optional<dz::DayRecord> whole = scan(file, key, dz::LineReader::kChunkSize);
+        if (!sameDay(whole, scan(file, key, smallChunk)))
             fail("the day found depends on how the file was read");
         if (!sameDay(whole, plainReading(file, key)))
             fail("the day found is not the one a line-by-line reading finds");

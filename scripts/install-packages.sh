@@ -3,8 +3,9 @@
 # "run" is what building and starting the program needs; "test" adds the test tools.
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcurl4-openssl-dev ca-certificates fonts-dejavu-core)
-tests=(xvfb xauth xdotool python3 openssl clang libclang-rt-14-dev libbenchmark-dev util-linux)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcurl4-openssl-dev ca-certificates fonts-dejavu-core
+    qt6-translations-l10n xdg-utils)
+tests=(xvfb xauth xdotool python3 openssl clang clang-format libclang-rt-14-dev libbenchmark-dev util-linux)
 
 case "${1:-run}" in
     run) packages=("${build[@]}") ;;

@@ -3,8 +3,9 @@
 #include "guitest.h"
 #include "testdata.h"
 
-#include "settings.h"
-#include "viewer/plainlabel.h"
+#include "data/settings.h"
+#include "platform/plainlabel.h"
+#include "platform/quit.h"
 #include "viewer/window1.h"
 
 #include <QAction>
@@ -143,50 +144,44 @@ private Q_SLOTS:
         testdata::resetResourceFolder();
     }
 
-    // Each press sets Text_Size and both text areas to scale × size at once; sizes of
-    // 0 and below are shown at 1 point. Nothing is saved or shown.
+    // Each press sets Text_Size and both text areas at once; sizes of 0 and below are
+    // shown as 1. Nothing is saved or shown.
     void sizeButtons_data()
     {
         QTest::addColumn<qint64>("start");
         QTest::addColumn<QString>("presses");
-        QTest::addColumn<double>("scale");
         QTest::addColumn<qint64>("size");
-        QTest::addColumn<qreal>("points");
-        QTest::newRow("+ at scale 1") << qint64(12) << "+" << 1.0 << qint64(13) << qreal(13);
-        QTest::newRow("+ at scale 2") << qint64(12) << "+" << 2.0 << qint64(13) << qreal(26);
-        QTest::newRow("- at scale 2") << qint64(12) << "-" << 2.0 << qint64(11) << qreal(22);
-        QTest::newRow("0 after presses of +") << qint64(12) << "+++0" << 2.0 << qint64(12) << qreal(24);
-        QTest::newRow("0 after presses of -") << qint64(30) << "--0" << 1.0 << qint64(12) << qreal(12);
-        QTest::newRow("0 from below zero") << qint64(-5) << "0" << 2.0 << qint64(12) << qreal(24);
-        QTest::newRow("- at 1 gives 0") << qint64(1) << "-" << 1.0 << qint64(0) << qreal(1);
-        QTest::newRow("- at 1 gives 0, scale 2") << qint64(1) << "-" << 2.0 << qint64(0) << qreal(1);
-        QTest::newRow("- twice at 1 gives -1") << qint64(1) << "--" << 2.0 << qint64(-1) << qreal(1);
-        QTest::newRow("+ back up from -1") << qint64(-1) << "++" << 2.0 << qint64(1) << qreal(2);
-        QTest::newRow("fraction is kept") << qint64(12) << "+" << 1.25 << qint64(13) << qreal(16.25);
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("+") << qint64(12) << "+" << qint64(13) << 13;
+        QTest::newRow("-") << qint64(12) << "-" << qint64(11) << 11;
+        QTest::newRow("0 after presses of +") << qint64(12) << "+++0" << qint64(12) << 12;
+        QTest::newRow("0 after presses of -") << qint64(30) << "--0" << qint64(12) << 12;
+        QTest::newRow("0 from below zero") << qint64(-5) << "0" << qint64(12) << 12;
+        QTest::newRow("- at 1 gives 0") << qint64(1) << "-" << qint64(0) << 1;
+        QTest::newRow("- twice at 1 gives -1") << qint64(1) << "--" << qint64(-1) << 1;
+        QTest::newRow("+ back up from -1") << qint64(-1) << "+++" << qint64(2) << 2;
     }
     void sizeButtons()
     {
         QFETCH(qint64, start);
         QFETCH(QString, presses);
-        QFETCH(double, scale);
         QFETCH(qint64, size);
         const QByteArray prefs = "Size=" + QByteArray::number(start) + '\n';
         testdata::writeFile(kPrefs, prefs);
-        desktop->scale = scale;
         Window1* window = open();
         QCOMPARE(window->Text_Size, start);
         desktop->clear();
 
         pressSizeButtons(window, presses);
         QCOMPARE(window->Text_Size, size);
-        QTEST(window->Lehrtext()->font().pointSizeF(), "points");
-        QTEST(window->Losungstext()->font().pointSizeF(), "points");
+        QTEST(fontPixels(window->Lehrtext()), "pixels");
+        QTEST(fontPixels(window->Losungstext()), "pixels");
         QCOMPARE(desktop->events, QStringList{});
         QCOMPARE(testdata::readFile(resourcePath(kPrefs)), prefs);
     }
 
     // What the preferences file holds after the program has ended, started again as
-    // a scenario "scale:presses:path" on the files prepared here.
+    // a scenario "presses:path" on the files prepared here.
     void shutDownSaves_data()
     {
         QTest::addColumn<QByteArray>("prefs"); // null: no file
@@ -198,36 +193,44 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("events");
         const QByteArray none;
         const QStringList quiet;
-        QTest::newRow("size 15, close box") << QByteArray("Size=12\n") << true << true << false << "1:+++:close-box"
-                                            << QByteArray("Size=15\n") << quiet;
+        QTest::newRow("size 15, close box")
+            << QByteArray("Size=12\n") << true << true << false << "+++:close-box" << QByteArray("Size=15\n") << quiet;
         QTest::newRow("size 15, Beenden")
-            << QByteArray("Size=14\n") << true << true << false << "1:+:menu" << QByteArray("Size=15\n") << quiet;
+            << QByteArray("Size=14\n") << true << true << false << "+:menu" << QByteArray("Size=15\n") << quiet;
         QTest::newRow("size=14 unchanged, Schließen")
-            << QByteArray("size=14") << true << true << false << "1::schliessen" << QByteArray("Size=14\n") << quiet;
+            << QByteArray("size=14") << true << true << false << ":schliessen" << QByteArray("Size=14\n") << quiet;
         QTest::newRow("Size=14.9 unchanged, Return")
-            << QByteArray("Size=14.9\n") << true << true << false << "1::return" << QByteArray("Size=14\n") << quiet;
+            << QByteArray("Size=14.9\n") << true << true << false << ":return" << QByteArray("Size=14\n") << quiet;
         QTest::newRow("Size=0 unchanged, Ctrl+Q")
-            << QByteArray("Size=0\n") << true << true << false << "1::ctrl-q" << QByteArray("Size=12\n") << quiet;
+            << QByteArray("Size=0\n") << true << true << false << ":ctrl-q" << QByteArray("Size=12\n") << quiet;
         QTest::newRow("second line dropped") << QByteArray("Size=16\r\nSize=20\r\n") << true << true << false
-                                             << "1::close-box" << QByteArray("Size=16\n") << quiet;
+                                             << ":close-box" << QByteArray("Size=16\n") << quiet;
         QTest::newRow("below zero keeps its sign")
-            << QByteArray("Size=1\n") << true << true << false << "1:--:schliessen" << QByteArray("Size=-1\n") << quiet;
-        QTest::newRow("13 at scale 1") << QByteArray("Size=12\n") << true << true << false << "1:+:ctrl-q"
-                                       << QByteArray("Size=13\n") << quiet;
-        QTest::newRow("13 at scale 2") << QByteArray("Size=12\n") << true << true << false << "2:+:close-box"
-                                       << QByteArray("Size=13\n") << quiet;
+            << QByteArray("Size=1\n") << true << true << false << "--:schliessen" << QByteArray("Size=-1\n") << quiet;
+        QTest::newRow("size 13, Ctrl+Q") << QByteArray("Size=12\n") << true << true << false << "+:ctrl-q"
+                                         << QByteArray("Size=13\n") << quiet;
+        QTest::newRow("a chosen 0 is saved")
+            << QByteArray("Size=1\n") << true << true << false << "-:close-box" << QByteArray("Size=0\n") << quiet;
         QTest::newRow("read-only folder, Schließen")
-            << QByteArray("Size=14\n") << true << true << true << "1:+:schliessen" << QByteArray("Size=14\n") << quiet;
+            << QByteArray("Size=14\n") << true << true << true << "+:schliessen" << QByteArray("Size=14\n") << quiet;
         QTest::newRow("read-only folder, Beenden")
-            << QByteArray("Size=14\n") << true << true << true << "1:+:menu" << QByteArray("Size=14\n") << quiet;
+            << QByteArray("Size=14\n") << true << true << true << "+:menu" << QByteArray("Size=14\n") << quiet;
         const QStringList infoFailed{"get: " + infoUrl(2026) + " (30)", "message: " + kDownloadFailed};
         QTest::newRow("open ended at the information page")
-            << none << false << true << false << "1:+:schliessen" << none << infoFailed;
+            << none << false << true << false << "+:schliessen" << none << infoFailed;
         QTest::newRow("open ended at the information page, old file kept")
-            << QByteArray("Size=14\n") << false << true << false << "1:+:menu" << QByteArray("Size=14\n") << infoFailed;
+            << QByteArray("Size=14\n") << false << true << false << "+:menu" << QByteArray("Size=14\n") << infoFailed;
+        // The size was never read: the file stays as it is until the user chooses one.
+        const QStringList dataFailed{"get: " + dataUrl(2026) + " (0)", "message: " + kDownloadFailed};
         QTest::newRow("open ended at the data file")
-            << none << true << false << false << "1::close-box" << QByteArray("Size=0\n")
-            << QStringList{"get: " + dataUrl(2026) + " (0)", "message: " + kDownloadFailed};
+            << none << true << false << false << ":close-box" << none << dataFailed;
+        QTest::newRow("open ended at the data file, old file kept")
+            << QByteArray("Size=18\n") << true << false << false << ":close-box" << QByteArray("Size=18\n")
+            << dataFailed;
+        QTest::newRow("open ended at the data file, + counts from 12")
+            << QByteArray("Size=18\n") << true << false << false << "+:menu" << QByteArray("Size=13\n") << dataFailed;
+        QTest::newRow("open ended at the data file, - counts from 12")
+            << QByteArray("Size=18\n") << true << false << false << "-:menu" << QByteArray("Size=11\n") << dataFailed;
     }
     void shutDownSaves()
     {
@@ -353,8 +356,8 @@ private Q_SLOTS:
         QCOMPARE(desktop->clipboard, kThursdayClip);
     }
 
-    // "&Alles auswählen" is disabled anew each time, whoever enabled it; no other
-    // item is touched.
+    // "&Alles auswählen" is disabled anew each time, whoever enabled it. Of the other
+    // items, only those that do something are offered.
     void selectAllIsDisabled_data()
     {
         QTest::addColumn<QString>("when");
@@ -389,9 +392,10 @@ private Q_SLOTS:
             }
             QVERIFY2(!window->EditSelectAll()->isEnabled(), qPrintable(QStringLiteral("round %1").arg(round)));
         }
-        for (QAction* item : {window->FileQuit(), window->AblageUeber(), window->EditUndo(), window->EditCut(),
-                              window->EditCopy(), window->EditPaste(), window->EditClear()})
+        for (QAction* item : {window->FileQuit(), window->AblageUeber(), window->EditCopy()})
             QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+        for (QAction* item : {window->EditUndo(), window->EditCut(), window->EditPaste(), window->EditClear()})
+            QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
         QCOMPARE(desktop->events, QStringList{});
     }
 
@@ -420,24 +424,23 @@ private Q_SLOTS:
         QCOMPARE(desktop->events, QStringList{});
         QCOMPARE(desktop->clipboard, QStringLiteral("before"));
         QCOMPARE(desktop->clipboardWrites, 0);
-        QVERIFY(!App::instance()->isQuitting());
+        QVERIFY(!isQuitting());
     }
 };
 
 namespace {
 
-// "scale:presses:path": opens the program, presses the size buttons and ends it by
+// "presses:path": opens the program, presses the size buttons and ends it by
 // one of the quit paths.
 int shutDownScenario(App& app, const QString& name)
 {
     const QStringList parts = name.split(u':');
-    if (parts.size() != 3)
+    if (parts.size() != 2)
         return 2;
     FakeDesktop desktop;
     desktop.clock = kNow;
-    desktop.scale = parts[0].toDouble();
-    const QString presses = parts[1];
-    const QString path = parts[2];
+    const QString presses = parts[0];
+    const QString path = parts[1];
     QTimer::singleShot(0, [&] {
         Window1* window = openMainWindow();
         window->Timer1()->stop(); // the day-change timer has no part here
@@ -456,11 +459,11 @@ int shutDownScenario(App& app, const QString& name)
             QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
         }
         // A path that did not quit leaves the loop running: end it, marked below.
-        if (!App::instance()->isQuitting())
+        if (!isQuitting())
             QCoreApplication::exit();
     });
     const int rc = app.run();
-    return finishScenario(desktop, app.isQuitting() ? rc : 3);
+    return finishScenario(desktop, isQuitting() ? rc : 3);
 }
 
 } // namespace

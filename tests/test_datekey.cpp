@@ -1,4 +1,4 @@
-#include "datekey.h"
+#include "data/datekey.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 #include "guitest.h"
 #include "testdata.h"
 
+#include "data/settings.h"
 #include "notice/window2.h"
-#include "settings.h"
-#include "viewer/plainlabel.h"
+#include "platform/plainlabel.h"
 #include "viewer/window1.h"
 
 #include <QDir>
@@ -163,6 +163,7 @@ private Q_SLOTS:
         QStringList expected{
             QStringLiteral("get: ") + infoUrl(2025) + QStringLiteral(" (30)"),
             QStringLiteral("get: ") + dataUrl(2025) + QStringLiteral(" (0)"), QStringLiteral("beep"),
+            QStringLiteral("buttons: Zur Homepage des Zureroride | Abbruch"),
             QStringLiteral("notice: Bitte beachten Sie: 702x206 | Das Kalvenor hat die Datei mit den Texten der "
                            "Dezudove nicht gefunden.\rIhr Programm ist beschädigt.\r\rBitte laden sie das "
                            "Kalvenor erneut herunter.")};
@@ -189,9 +190,14 @@ int noticeScenario(App& app, const QString& name)
     auto* poll = new QTimer(&app);
     QObject::connect(poll, &QTimer::timeout, [&desktop, name, poll] {
         auto* notice = qobject_cast<Window2*>(QApplication::activeModalWidget());
-        if (!notice)
+        if (!notice || !notice->isActiveWindow())
             return;
         poll->stop();
+        // Midnight passes while the notice waits: that must start no second lookup.
+        desktop.clock = desktop.clock.addDays(1);
+        tick(Window1::instance());
+        desktop.events
+            << QStringLiteral("buttons: %1 | %2").arg(notice->PushButton1()->text(), notice->PushButton2()->text());
         desktop.events << QStringLiteral("notice: %1 %2x%3 | %4")
                               .arg(notice->windowTitle())
                               .arg(notice->width())

@@ -2,10 +2,10 @@
 #include "guitest.h"
 #include "testdata.h"
 
-#include "app/guard.h"
-#include "app/menubar1.h"
-#include "errors.h"
-#include "viewer/plainlabel.h"
+#include "data/errors.h"
+#include "platform/guard.h"
+#include "platform/plainlabel.h"
+#include "viewer/menubar1.h"
 #include "viewer/window1.h"
 
 #include <QAction>
@@ -52,21 +52,27 @@ private Q_SLOTS:
             QVERIFY2(area.contains(child->geometry()), qPrintable(child->objectName()));
     }
 
-    void controlsHaveTheirDesignTexts()
+    void controlsReadInTheirDesignOrder()
     {
-        QCOMPARE(window->go_back()->text(), QStringLiteral("<- zurück"));
-        QCOMPARE(window->go_forw()->text(), QStringLiteral("vor \u2013>"));
-        QCOMPARE(window->PushButton1()->text(), QStringLiteral("Schließen"));
-        QCOMPARE(window->PushButton2()->text(), QStringLiteral("In die Zwischenablage"));
+        QList<QAbstractButton*> buttons = window->centralWidget()->findChildren<QAbstractButton*>();
+        std::ranges::sort(buttons, {}, [](QWidget* button) { return std::pair(button->y(), button->x()); });
+        QStringList captions;
+        for (QAbstractButton* button : buttons)
+            captions << button->objectName() + u' ' + button->text();
+        QCOMPARE(captions,
+                 (QStringList{"go_back <- zurück", "go_today heute", "go_forw vor \u2013>", "BevelButton3 +",
+                              "BevelButton1 0", "BevelButton2 -", "Info Info", "PushButton1 Schließen",
+                              "PushButton2 In die Zwischenablage"}));
         QCOMPARE(window->Label1()->text(), QStringLiteral("Textgröße:"));
-        // Read from left to right, the size buttons are "+", "0", "-".
-        QCOMPARE(window->BevelButton3()->x() < window->BevelButton1()->x(), true);
-        QCOMPARE(window->BevelButton1()->x() < window->BevelButton2()->x(), true);
+        // The watchword stands left of the teaching text, each under its reference.
+        QVERIFY(window->Losungstext()->geometry().right() < window->Lehrtext()->x());
+        QVERIFY(window->Losungsvers()->geometry().right() < window->Lehrtextvers()->x());
         QVERIFY(!window->Blindfeld()->isVisible());
         QCOMPARE(window->Blindfeld()->parentWidget(), window->Datum());
         QCOMPARE(window->Blindfeld()->geometry().translated(window->Datum()->pos()), QRect(483, 26, 39, 22));
         QCOMPARE(window->Timer1()->interval(), 5000);
         QVERIFY(window->Timer1()->isActive());
+        QVERIFY(!window->Timer1()->isSingleShot());
         for (PlainLabel* label : window->findChildren<PlainLabel*>())
             QCOMPARE(label->textFormat(), Qt::PlainText);
     }
@@ -83,12 +89,9 @@ private Q_SLOTS:
     {
         window->Losungstext()->setFocus();
         QStringList chain;
-        QWidget* w = window->Losungstext();
         for (int i = 0; i < 5; ++i) {
-            chain << w->objectName();
-            w = w->nextInFocusChain();
-            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
-                w = w->nextInFocusChain();
+            chain << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(chain, (QStringList{"Losungstext", "Lehrtext", "PushButton1", "PushButton2", "Info"}));
         for (QToolButton* bevel : window->findChildren<QToolButton*>()) {
@@ -140,8 +143,7 @@ private Q_SLOTS:
             QVERIFY(item->isEnabled());
     }
 
-    // A failed download is reported once; any other error silently; the handler ends
-    // there and the window goes on.
+    // A failed download is reported once; any other error silently; the window goes on.
     void guard_data()
     {
         QTest::addColumn<bool>("network");
@@ -154,18 +156,15 @@ private Q_SLOTS:
     void guard()
     {
         QFETCH(bool, network);
-        bool rest = false;
         runGuarded([&] {
             if (network)
                 throw dz::NetworkError("x");
             throw dz::FileError("x");
-            rest = true;
         });
-        QVERIFY(!rest);
         QTEST(desktop->messages(), "messages");
         QCOMPARE(desktop->beeps(), 0);
 
-        desktop->clear();
+        window->Datum()->setCaption(QString());
         window->go_today()->click();
         QCOMPARE(window->Datum()->caption(), QStringLiteral("Montag, 05.03.2026\r"));
     }

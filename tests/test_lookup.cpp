@@ -1,7 +1,7 @@
 // Finding a day in a data file: the header rule, line ends, the scan order, and a
 // stream that stays small however large the file is.
-#include "datafile.h"
-#include "errors.h"
+#include "data/datafile.h"
+#include "data/errors.h"
 #include "testdata.h"
 
 #include <QBuffer>
@@ -11,28 +11,32 @@
 
 namespace {
 
-std::optional<dz::DayRecord> findIn(const QByteArray& bytes, const QString& key)
+std::optional<dz::DayRecord> findIn(const QByteArray& bytes, const QString& key,
+                                    qsizetype chunkSize = dz::LineReader::kChunkSize)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return dz::findDay(buffer, key);
+    return dz::findDay(buffer, key, chunkSize);
 }
 
 const QByteArray kHeader = "Datum\tWtag\tSonntag\tLosungsvers\tLosungstext\tLehrtextvers\tLehrtext";
 
 const QByteArray kFillerLine = "02.01.2025\tDonnerstag\t\tVers\tEin Satz, der nur Platz fuellt.\tVers\tNoch einer.\r\n";
 
-// Serves the header, many lines of another day, then one wanted line, without ever
+// Serves the header, one piece of filler over and over, then the tail, without ever
 // holding them.
 class GeneratedFile : public QIODevice {
 public:
-    GeneratedFile(qint64 fillerBytes, QByteArray tail) : m_filler(fillerBytes), m_tail(std::move(tail)) {}
+    GeneratedFile(QByteArray piece, qint64 fillerBytes, QByteArray tail)
+        : m_piece(std::move(piece)), m_filler(fillerBytes), m_tail(std::move(tail))
+    {
+    }
 
 protected:
     qint64 readData(char* data, qint64 max) override
     {
-        const QByteArray& line = kFillerLine;
+        const QByteArray& line = m_piece;
         if (!m_headerServed) {
             // Short reads are allowed: the header comes alone.
             const QByteArray header = kHeader + "\r\n";
@@ -60,6 +64,7 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    QByteArray m_piece;
     qint64 m_filler;
     QByteArray m_tail;
     qint64 m_served = 0;
@@ -105,8 +110,11 @@ private Q_SLOTS:
         QTest::newRow("CR, LF and CR LF in one file")
             << kHeader + "\r01.01.2025\tMi\t\tV\tcr\tV\tT\n02.01.2025\tDo\t\tV\tlf\tV\tT\r\n03.01.2025\tFr\t\tV\tcrlf\tV\tT"
             << "03.01.2025" << "crlf";
-        QTest::newRow("a CR LF is one line end, not an empty line between")
-            << h + "\r\n01.01.2025\tMi\t\tV\tone\tV\tT" << "01.01.2025" << "one";
+        QTest::newRow("empty lines are passed over") << h + "\r\n\n\r01.01.2025\tMi\t\tV\tone\tV\tT" << "01.01.2025" << "one";
+        QTest::newRow("an empty first line is the header all the same")
+            << "\r\n" + h + "01.01.2025\tMi\t\tV\tone\tV\tT" << "01.01.2025" << "";
+        QTest::newRow("no part of a CR LF stays in the last field")
+            << h + "01.01.2025\tMi\t\tV\tone\r\n02.01.2025\tDo" << "01.01.2025" << "one";
         QTest::newRow("semicolon separator")
             << QByteArray("Datum;Wtag;x\n01.01.2025;Mi;;V;\"a;b\";V;T\n") << "01.01.2025" << "a;b";
         QTest::newRow("the separator is the header's sixth character, whatever it is")
@@ -123,11 +131,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QString, key);
         QFETCH(QString, watchword);
-        const std::optional<dz::DayRecord> day = findIn(file, key);
-        QCOMPARE(day.has_value(), !watchword.isEmpty());
-        if (day) {
-            QCOMPARE(day->datum, key);
-            QCOMPARE(day->losungstext, watchword);
+        // Over these sizes, every byte of the file is once the last of a chunk.
+        for (qsizetype chunkSize = 1; chunkSize <= file.size() + 1; ++chunkSize) {
+            const std::optional<dz::DayRecord> day = findIn(file, key, chunkSize);
+            QCOMPARE(day.has_value(), !watchword.isEmpty());
+            if (day) {
+                QCOMPARE(day->datum, key);
+                QCOMPARE(day->losungstext, watchword);
+            }
         }
     }
 
@@ -142,9 +153,7 @@ private Q_SLOTS:
 
     void macRomanRecord()
     {
-        const auto day = findIn(kHeader
-                                    + "\r\n05.03.2025\tMittwoch\tM\x8a"
-                                      "rz\tV\tF\x9fr \x9a\x8a\xa7\tV\tT\r\n",
+        const auto day = findIn(kHeader + "\r\n05.03.2025\tMittwoch\tM\x8arz\tV\tF\x9fr \x9a\x8a\xa7\tV\tT\r\n",
                                 QStringLiteral("05.03.2025"));
         QVERIFY(day);
         QCOMPARE(day->sonntag, QStringLiteral("März"));
@@ -154,19 +163,26 @@ private Q_SLOTS:
     // Lines of any length, line ends across the read chunks, and the day behind them.
     void lineEndsAcrossChunks_data()
     {
-        QTest::addColumn<int>("fillerLength");
-        for (int n : {65536 - 80, 65536 - 79, 65536 - 78, 65536, 70000, 200000})
-            QTest::newRow(qPrintable(QString::number(n))) << n;
+        QTest::addColumn<qsizetype>("crAt"); // where in the file the long line's CR stands
+        constexpr qsizetype chunk = dz::LineReader::kChunkSize;
+        QTest::newRow("CR LF ends the chunk") << chunk - 2;
+        QTest::newRow("CR ends the chunk, LF begins the next") << chunk - 1;
+        QTest::newRow("CR LF begins the next chunk") << chunk;
+        QTest::newRow("a line of several chunks") << 3 * chunk + 100;
     }
     void lineEndsAcrossChunks()
     {
-        QFETCH(int, fillerLength);
-        const QByteArray records = "01.01.2025\tMi\t\tV\t" + QByteArray(fillerLength, 'x') + "\tV\tT\r\n"
-            + "02.01.2025\tDo\t\tV\twanted\tV\tT\r\n";
-        const auto day = findIn(kHeader + "\r\n" + records, QStringLiteral("02.01.2025"));
+        QFETCH(qsizetype, crAt);
+        const QByteArray before = kHeader + "\r\n01.01.2025\tMi\t\tV\t";
+        const QByteArray after = "\tV\tT";
+        const qsizetype fillerLength = crAt - before.size() - after.size();
+        const QByteArray file =
+            before + QByteArray(fillerLength, 'x') + after + "\r\n02.01.2025\tDo\t\tV\twanted\tV\tT\r\n";
+        QCOMPARE(file.mid(crAt, 2), "\r\n");
+        const auto day = findIn(file, QStringLiteral("02.01.2025"));
         QVERIFY(day);
         QCOMPARE(day->losungstext, QStringLiteral("wanted"));
-        const auto longDay = findIn(kHeader + "\r\n" + records, QStringLiteral("01.01.2025"));
+        const auto longDay = findIn(file, QStringLiteral("01.01.2025"));
         QVERIFY(longDay);
         QCOMPARE(longDay->losungstext.size(), fillerLength);
         QCOMPARE(longDay->lehrtext, QStringLiteral("T"));
@@ -181,10 +197,17 @@ private Q_SLOTS:
     }
 
     // The day after 60 MB of other lines is found, and the file is never held whole.
+    void largeFileIsStreamed_data()
+    {
+        QTest::addColumn<QByteArray>("piece");
+        QTest::newRow("many lines") << kFillerLine;
+        QTest::newRow("one line") << kFillerLine.chopped(2);
+        QTest::newRow("one line that is all date field") << QByteArray("31.12.2025").repeated(10);
+    }
     void largeFileIsStreamed()
     {
-        const qint64 filler = (60LL * 1024 * 1024 / kFillerLine.size() + 1) * kFillerLine.size();
-        GeneratedFile file(filler, "31.12.2025\tMittwoch\tSilvester\tV\tthe end\tV\tT\r\n");
+        QFETCH(QByteArray, piece);
+        GeneratedFile file(piece, 60 * 1024 * 1024, "\r\n31.12.2025\tMittwoch\tSilvester\tV\tthe end\tV\tT\r\n");
         file.open(QIODevice::ReadOnly);
         const long before = peakMemoryKiB();
         const auto day = dz::findDay(file, QStringLiteral("31.12.2025"));

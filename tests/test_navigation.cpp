@@ -7,9 +7,9 @@
 #include "guitest.h"
 #include "testdata.h"
 
-#include "datekey.h"
-#include "resources.h"
-#include "viewer/plainlabel.h"
+#include "data/datekey.h"
+#include "data/resources.h"
+#include "platform/plainlabel.h"
 #include "viewer/window1.h"
 
 #include <QFile>
@@ -144,7 +144,7 @@ class TestNavigation : public QObject {
         else if (control == QLatin1String("today"))
             window->go_today()->click();
         else if (control == QLatin1String("tick"))
-            QVERIFY(QMetaObject::invokeMethod(window->Timer1(), "timeout")); // through the same guard as a real tick
+            tick(window);
         else
             QFAIL(qPrintable(QStringLiteral("unknown control ") + control));
     }
@@ -323,6 +323,36 @@ private Q_SLOTS:
         QCOMPARE(window->g_datum, tick.left(10));
         QCOMPARE(window->Global_Date, at(tick)); // the December rule reads the latest moment
         QCOMPARE(window->Jahreszahl, qint64(at(opened).date().year()));
+    }
+
+    // A message box runs an event loop, in which the timer goes on ticking.
+    void tickWaitsForTheRunningHandler_data()
+    {
+        QTest::addColumn<bool>("downloadFails");
+        QTest::addColumn<QString>("events");
+        QTest::newRow("the handler's own message") << false << "beep no-chosen-day";
+        QTest::newRow("the message of an unhandled error") << true << "get:2051 download-failed";
+    }
+    void tickWaitsForTheRunningHandler()
+    {
+        QFETCH(bool, downloadFails);
+        writeFiles(2052, {QStringLiteral("01.01.2052"), QStringLiteral("02.01.2052")});
+        if (downloadFails)
+            QVERIFY(QFile::remove(dz::resourceFile(dz::dataFileName(QStringLiteral("2051")))));
+        open(at(QStringLiteral("01.01.2052 23:59:59")));
+        desktop->whileMessageShows = [this] {
+            desktop->clock = at(QStringLiteral("02.01.2052 00:00:04"));
+            window->BevelButton1()->click(); // a handler that ends within the running one
+            tick(window);
+        };
+        press(QStringLiteral("back"));
+        QTEST(events(), "events");
+        QCOMPARE(shownDay(), QStringLiteral("01.01.2052"));
+
+        desktop->clear();
+        tick(window);
+        QCOMPARE(events(), QStringLiteral("beep"));
+        QCOMPARE(labels(), QStringLiteral("02.01.2052"));
     }
 
     // Today on 29 February 2052, a day that the steps never reach and its file lacks.

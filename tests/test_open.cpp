@@ -3,22 +3,29 @@
 #include "guitest.h"
 #include "testdata.h"
 
-#include "settings.h"
-#include "viewer/plainlabel.h"
+#include "data/settings.h"
+#include "platform/plainlabel.h"
 #include "viewer/window1.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 const QString kNoTextToday = QStringLiteral("Es gibt keine Losung für das heutige Datum.");
 const QString kDownloadFailed =
     QStringLiteral("Achtung!\n\n Beim Download der benötigten Datei(en) hat sich ein Fehler erreignet.");
 
-qreal systemFontSize()
-{
-    return QPlainTextEdit().font().pointSizeF();
-}
+// Notes what the date label reads whenever it is drawn.
+struct DateWatcher : QObject {
+    QStringList drawn;
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && object->objectName() == u"Datum")
+            drawn << static_cast<PlainLabel*>(object)->caption();
+        return false;
+    }
+};
 } // namespace
 
 class TestOpen : public QObject {
@@ -50,8 +57,8 @@ class TestOpen : public QObject {
         QCOMPARE(window->t_datum, QString());
         QCOMPARE(window->t_tag + window->t_monat + window->t_jahr, QString());
         QCOMPARE(window->Text_Size, 0);
-        QCOMPARE(window->Losungstext()->font().pointSizeF(), systemFontSize());
-        QCOMPARE(window->Lehrtext()->font().pointSizeF(), systemFontSize());
+        QCOMPARE(window->Losungstext()->font(), window->Label1()->font());
+        QCOMPARE(window->Lehrtext()->font(), window->Label1()->font());
     }
 
 private Q_SLOTS:
@@ -89,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(QStringList({window->t_tag, window->t_monat, window->t_jahr}), (QStringList{"05", "03", "2024"}));
         QCOMPARE(window->g_datum, QStringLiteral("05.03.2024"));
         QCOMPARE(window->Text_Size, 12);
-        QCOMPARE(window->Lehrtext()->font().pointSizeF(), 12.0);
+        QCOMPARE(fontPixels(window->Lehrtext()), 12);
         QCOMPARE(desktop->beeps(), 0);
         QCOMPARE(testdata::readFile(prefsPath(2024)), QByteArray("Size=12\n"));
     }
@@ -162,26 +169,46 @@ private Q_SLOTS:
         QTEST(testdata::readFile(prefsPath(2024)), "after");
     }
 
-    void textSizeFollowsTheScreenScale_data()
+    void savedSizeIsApplied_data()
     {
-        QTest::addColumn<double>("scale");
         QTest::addColumn<QByteArray>("prefs");
-        QTest::addColumn<qreal>("points");
-        QTest::newRow("scale 2") << 2.0 << QByteArray("Size=12") << qreal(24);
-        QTest::newRow("fractional scale") << 1.25 << QByteArray("Size=13") << qreal(16.25);
-        QTest::newRow("size below 1 is shown at 1 point") << 1.0 << QByteArray("Size=-3") << qreal(1);
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("18") << QByteArray("Size=18") << 18;
+        QTest::newRow("a size below 1 is shown as 1") << QByteArray("Size=-3") << 1;
     }
-    void textSizeFollowsTheScreenScale()
+    void savedSizeIsApplied()
     {
-        QFETCH(double, scale);
         QFETCH(QByteArray, prefs);
-        desktop->scale = scale;
         writeToday();
         testdata::writeFile(QStringLiteral("infos2024.html"), "");
         testdata::writeFile(QStringLiteral("dezudove2024.prefs"), prefs);
         Window1* window = openMainWindow();
-        QTEST(window->Losungstext()->font().pointSizeF(), "points");
-        QTEST(window->Lehrtext()->font().pointSizeF(), "points");
+        QTEST(fontPixels(window->Losungstext()), "pixels");
+        QTEST(fontPixels(window->Lehrtext()), "pixels");
+    }
+
+    void startWithoutADownloadNeverDrawsThePlaceholders()
+    {
+        writeToday();
+        testdata::writeFile(QStringLiteral("infos2024.html"), "");
+        DateWatcher watcher;
+        qApp->installEventFilter(&watcher);
+        openMainWindow();
+        QTRY_VERIFY(!watcher.drawn.isEmpty());
+        QCOMPARE(watcher.drawn.first(), QStringLiteral("Dienstag, 05.03.2024\rSonntag?"));
+    }
+
+    void goesOnWhenTheServerHasNoInformationPage()
+    {
+        writeToday();
+        testdata::writeFile(QStringLiteral("dezudove2024.prefs"), "Size=14\n");
+        desktop->answerErrorStatus(infoUrl(2024));
+        Window1* window = openMainWindow();
+        QCOMPARE(desktop->events, QStringList{"get: " + infoUrl(2024) + " (30)"});
+        QCOMPARE(window->Losungstext()->toPlainText(), QStringLiteral("heute"));
+        QCOMPARE(window->Text_Size, 14);
+        window->Info()->click();
+        QCOMPARE(desktop->opened(), QStringList{"http://" + dz::downloadServer() + "/infos2024.html"});
     }
 
     // The information page cannot be had: the open event ends there, and the first
@@ -205,22 +232,25 @@ private Q_SLOTS:
         QCOMPARE(window->Losungstext()->toPlainText(), QStringLiteral("heute"));
         QCOMPARE(window->t_datum, QStringLiteral("05.03.2024"));
         QCOMPARE(window->Text_Size, 0);
-        QCOMPARE(window->Losungstext()->font().pointSizeF(), systemFontSize());
+        QCOMPARE(window->Losungstext()->font(), window->Label1()->font());
         QVERIFY(!QFile::exists(prefsPath(2024)));
     }
 
     void endsInTheLookup_data()
     {
-        QTest::addColumn<bool>("downloadFails");
+        QTest::addColumn<QString>("fault");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("data file download fails") << true << QStringList{kDownloadFailed};
-        QTest::newRow("data file cannot be read") << false << QStringList{};
+        QTest::newRow("data file download fails") << "transfer" << QStringList{kDownloadFailed};
+        QTest::newRow("server has no data file") << "status" << QStringList{kDownloadFailed};
+        QTest::newRow("data file cannot be read") << "file" << QStringList{};
     }
     void endsInTheLookup()
     {
-        QFETCH(bool, downloadFails);
+        QFETCH(QString, fault);
         testdata::writeFile(QStringLiteral("infos2024.html"), "");
-        if (!downloadFails) // a folder in the data file's place cannot be opened as a file
+        if (fault == u"status")
+            desktop->answerErrorStatus(dataUrl(2024));
+        if (fault == u"file") // a folder in the data file's place cannot be opened as a file
             QDir().mkpath(testdata::resourceFolder() + QStringLiteral("/Dezudove Free 2024 TAB MAC.csv"));
         Window1* window = openMainWindow();
         QTEST(desktop->messages(), "messages");
@@ -232,11 +262,21 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(prefsPath(2024)));
     }
 
+    void endsAtThePreferences_data()
+    {
+        QTest::addColumn<bool>("readFails");
+        QTest::newRow("cannot be read") << true;
+        QTest::newRow("cannot be created") << false;
+    }
     void endsAtThePreferences()
     {
+        QFETCH(bool, readFails);
         writeToday();
         testdata::writeFile(QStringLiteral("infos2024.html"), "");
-        QDir().mkpath(prefsPath(2024)); // cannot be read, nor replaced
+        if (readFails)
+            QVERIFY(QDir().mkpath(prefsPath(2024)));
+        else // a link into a missing folder: no file, and none can be made
+            QVERIFY(QFile::link(QStringLiteral("missing/file"), prefsPath(2024)));
         Window1* window = openMainWindow();
         QCOMPARE(desktop->events, QStringList{});
         QCOMPARE(window->Losungstext()->toPlainText(), QStringLiteral("heute"));

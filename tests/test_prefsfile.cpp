@@ -1,10 +1,10 @@
 // The preferences line "Size=" + text size: what a first line gives, and writing it.
-#include "errors.h"
-#include "prefsfile.h"
+#include "data/errors.h"
+#include "data/prefsfile.h"
+#include "data/wholefile.h"
 #include "testdata.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTest>
 
 #include <limits>
@@ -74,8 +74,7 @@ private Q_SLOTS:
     {
         testdata::resetResourceFolder();
         const QString path = testdata::writeFile(QStringLiteral("p.prefs"), "Size=14\nSize=20\n");
-        QSaveFile file(path);
-        QVERIFY(dz::writeLineFile(file, dz::prefsLine(-3)));
+        QVERIFY(dz::WholeFile(path).write(dz::prefsContent(-3)));
         QCOMPARE(testdata::readFile(path), QByteArray("Size=-3\n"));
     }
 
@@ -87,8 +86,7 @@ private Q_SLOTS:
         const QString path = testdata::writeFile(QStringLiteral("p.prefs"), "Size=14\n");
         if (!testdata::makeReadOnly(folder))
             QSKIP("no way to make a read-only folder here");
-        QSaveFile file(path);
-        const bool written = dz::writeLineFile(file, dz::prefsLine(15));
+        const bool written = dz::WholeFile(path).write(dz::prefsContent(15));
         const QByteArray after = testdata::readFile(path);
         testdata::undoReadOnly(folder);
         QVERIFY(!written);

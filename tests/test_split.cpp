@@ -1,5 +1,5 @@
 // The field split of a record line, with every quirk of its quoting rule.
-#include "datafile.h"
+#include "data/datafile.h"
 
 #include <QTest>
 

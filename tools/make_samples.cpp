@@ -3,14 +3,14 @@
 // For each year it writes "Dezudove Free YEAR TAB MAC.csv" (Mac Roman, tab separated,
 // seven fields a line) unless that file exists, and for the first year given an
 // information page unless one exists. All texts are invented samples.
-#include "datekey.h"
-#include "resources.h"
+#include "data/datekey.h"
+#include "data/resources.h"
+#include "data/wholefile.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 #include <cstdio>
@@ -43,21 +43,14 @@ QString sampleLine(QDate day)
         day.dayOfWeek() == 7 ? QStringLiteral("Muster-Sonntag %1 (Beispiel)").arg((n + 6) / 7) : QString();
     QString watchword = QString::fromUtf8(kWatchwords[n % 5]);
     QString teaching = QString::fromUtf8(kTeachings[n % 4]);
-    // Every third day the texts stand in double quotes, as the real files have them
-    // when a text holds the separator or a quote of its own.
+    // Every third day the texts stand in double quotes, which the reader takes off.
     if (n % 3 == 0) {
-        watchword = u'"' + watchword + QStringLiteral("\tmit Tabulator") + u'"';
+        watchword = u'"' + watchword + u'"';
         teaching = u'"' + teaching + u'"';
     }
     return dz::dateKey(dz::dayPartsOf(day)) + tab + weekday + tab + sunday + tab
         + QStringLiteral("Muster %1,%2").arg(day.month()).arg(day.day()) + tab + watchword + tab
         + QStringLiteral("Beispiel %1,%2").arg(n % 12 + 1).arg(n % 20 + 1) + tab + teaching;
-}
-
-bool writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 bool writeYear(const QString& folder, int year)
@@ -70,7 +63,7 @@ bool writeYear(const QString& folder, int year)
         text += sampleLine(day) + QStringLiteral("\r\n");
     QStringEncoder encoder("macintosh");
     const QByteArray bytes = encoder.encode(text);
-    return !encoder.hasError() && writeWhole(path, bytes);
+    return !encoder.hasError() && dz::WholeFile(path).write(bytes);
 }
 
 bool writeInfoPage(const QString& folder, int year)
@@ -84,7 +77,7 @@ bool writeInfoPage(const QString& folder, int year)
             "<body><h1>Beispieltexte %1</h1><p>Diese Seite und alle Texte sind Beispiele zum Ausprobieren. "
             "Die echten Jahresdateien kommen vom Download-Server.</p></body></html>\n")
             .arg(year);
-    return writeWhole(path, page.toUtf8());
+    return dz::WholeFile(path).write(page.toUtf8());
 }
 
 } // namespace

@@ -1,26 +1,22 @@
 #include "app.h"
 
-#include "app/desktop.h"
-#include "app/guard.h"
-#include "app/menubar1.h"
-#include "errors.h"
+#include "data/errors.h"
+#include "platform/desktop.h"
+#include "platform/guard.h"
+#include "platform/quit.h"
+#include "viewer/menubar1.h"
 #include "viewer/window1.h"
 
-void reportUnhandled(const std::exception& error) noexcept
-{
-    try {
-        if (App* app = App::instance())
-            app->Event_UnhandledException(error);
-    } catch (...) {
-        // The report itself failed; there is nobody left to tell.
-    }
-}
+#include <QLibraryInfo>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     Constructor();
-    // Only quit() ends the program, after the main window's shut-down sequence.
-    setQuitOnLastWindowClosed(false);
+    setUnhandledErrorHandler(std::bind_front(&App::Event_UnhandledException, this));
+    // The program speaks German whatever the locale, so Qt's own texts do too, where
+    // their translation is installed.
+    if (m_toolkitTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_toolkitTexts);
     MenuBar1::instance();
 }
 
@@ -28,6 +24,7 @@ App::~App()
 {
     Window1::discardInstance();
     MenuBar1::discardInstance();
+    setUnhandledErrorHandler(nullptr);
 }
 
 App* App::instance()
@@ -45,17 +42,6 @@ bool App::Event_UnhandledException(const std::exception& error)
     return true;
 }
 
-void App::quit(int exitCode)
-{
-    if (m_quitting)
-        return;
-    m_quitting = true;
-    m_exitCode = exitCode;
-    closeAllWindows();
-    QCoreApplication::exit(exitCode);
-    throw QuitRequested();
-}
-
 void App::LateStartup()
 {
     Window1::instance();
@@ -65,8 +51,7 @@ int App::run()
 {
     try {
         LateStartup();
-        // A quit during start-up (the notice) comes before the event loop could run.
-        return m_quitting ? m_exitCode : exec();
+        return runUntilQuit();
     } catch (const std::exception& error) {
         Event_UnhandledException(error);
         return 1;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "linereader.h"
+
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
-
-class QIODevice;
 
 // The yearly data file: Mac Roman text, a header whose sixth character is the field
 // separator, then one day record per line. CR, LF and CR LF all end a line.
@@ -30,10 +30,10 @@ struct DayRecord {
 // as a separator that never occurs.
 DayRecord splitRecord(QStringView line, std::optional<QChar> separator);
 
-// Reads the header and scans the records from the first line on, reading the file as
-// a stream; the first record whose date field equals key wins.
+// The header gives the separator, a line matches when its first field is key, and the
+// first match wins. Only that line is ever held whole.
 // Throws FileError when the device cannot be read.
-std::optional<DayRecord> findDay(QIODevice& device, const QString& key);
+std::optional<DayRecord> findDay(QIODevice& device, const QString& key, qsizetype chunkSize = LineReader::kChunkSize);
 
 // Opens path, scans it as above and closes it again. Throws FileError when the file
 // cannot be opened or read.

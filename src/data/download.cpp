@@ -1,8 +1,10 @@
 #include "download.h"
 
 #include "errors.h"
+#include "wholefile.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 #include <curl/curl.h>
 
@@ -22,22 +24,45 @@ void initialiseCurlOnce()
 
 size_t writeToFile(char* data, size_t size, size_t count, void* userdata)
 {
-    auto* file = static_cast<QSaveFile*>(userdata);
-    const qint64 bytes = qint64(size * count);
-    return file->write(data, bytes) == bytes ? size * count : 0; // 0 makes the transfer fail
+    const size_t bytes = size * count;
+    return static_cast<WholeFile*>(userdata)->append({data, qsizetype(bytes)}) ? bytes : 0; // 0 fails the transfer
 }
 
 struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
 
+// curl_easy_perform would do, but its progress callback comes only once a second while
+// the server is silent: too seldom to keep a window drawn.
+CURLcode perform(CURL* curl, const std::function<void()>& whileWaiting)
+{
+    constexpr int kPollMilliseconds = 20;
+    CURLM* multi = curl_multi_init();
+    const auto cleanUp = qScopeGuard([&] {
+        curl_multi_remove_handle(multi, curl);
+        curl_multi_cleanup(multi);
+    });
+    curl_multi_add_handle(multi, curl);
+
+    int running = 0;
+    while (curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
+        whileWaiting();
+        curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    int queued = 0;
+    const CURLMsg* done = curl_multi_info_read(multi, &queued);
+    return done ? done->data.result : CURLE_FAILED_INIT;
+}
+
 } // namespace
 
 void downloadToFile(const QString& url, const QString& destination, const DownloadOptions& options)
 {
-    QSaveFile file(destination);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!QFileInfo(QFileInfo(destination).path()).isWritable())
         return; // nowhere to store it: the caller finds no file
+    WholeFile file(destination);
+    if (!file.open())
+        throw NetworkError("cannot create " + destination.toStdString());
 
     initialiseCurlOnce();
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
@@ -68,16 +93,16 @@ void downloadToFile(const QString& url, const QString& destination, const Downlo
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeToFile);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &file);
 
-    const CURLcode result = curl_easy_perform(c);
+    const CURLcode result = perform(c, options.whileWaiting);
+    const std::string failed = "download of " + address + " failed: ";
+    if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR)
+        throw NetworkError(failed + (error[0] ? error : curl_easy_strerror(result)));
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    if (result != CURLE_OK || status < 200 || status > 299) {
-        file.cancelWriting();
-        const std::string reason = result != CURLE_OK ? std::string(error[0] ? error : curl_easy_strerror(result))
-                                                      : "HTTP status " + std::to_string(status);
-        throw NetworkError("download of " + address + " failed: " + reason);
-    }
-    file.commit(); // a file that cannot be put in place is no file: the caller sees that
+    if (status < 200 || status > 299)
+        throw HttpStatusError(failed + "HTTP status " + std::to_string(status));
+    if (!file.commit())
+        throw NetworkError(failed + "it could not be stored in full");
 }
 
 } // namespace dz

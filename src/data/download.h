@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Synchronous HTTPS downloads into the resource folder, on the calling thread.
 namespace dz {
 
@@ -13,13 +15,16 @@ struct DownloadOptions {
     long stallSeconds = 30;
     // Certificates to trust in place of the system's store; only tests set it.
     QString trustedCertificates;
+    // Called many times a second for as long as the transfer lasts.
+    std::function<void()> whileWaiting = [] {};
 };
 
 // Fetches url and stores the body as destination. The file appears only when the
 // whole body has arrived with a success status, after redirects, which are followed
-// over HTTPS only; a failed transfer leaves the old state and throws NetworkError.
-// When destination cannot be written (its folder is missing or read-only) nothing is
-// fetched and nothing stored, and no error is raised: the caller sees no file.
+// over HTTPS only. A transfer that fails, or a body that cannot be stored in full, leaves
+// the old state and throws NetworkError (HttpStatusError for an error status).
+// When destination's folder is missing or read-only nothing is fetched and nothing
+// stored, and no error is raised: the caller sees no file.
 void downloadToFile(const QString& url, const QString& destination, const DownloadOptions& options = {});
 
 } // namespace dz

@@ -19,6 +19,12 @@ public:
     using Error::Error;
 };
 
+// The server was reached, but answered with an error status in place of the file.
+class HttpStatusError : public NetworkError {
+public:
+    using NetworkError::NetworkError;
+};
+
 // Everything else: a file that cannot be opened, read or written, ...
 class FileError : public Error {
 public:

@@ -1,9 +1,10 @@
 #include "prefsfile.h"
 
 #include "errors.h"
+#include "linereader.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QScopeGuard>
 
 #include <limits>
 
@@ -49,37 +50,17 @@ std::optional<qint64> parsePrefsLine(QStringView line)
     return leadingWholeNumber(line.mid(kKey.size()));
 }
 
-QString prefsLine(qint64 size)
+QByteArray prefsContent(qint64 size)
 {
-    return kKey + QString::number(size);
+    return (kKey + QString::number(size) + u'\n').toUtf8();
 }
 
 QString readFirstLine(QFile& file)
 {
     if (!file.open(QIODevice::ReadOnly))
         throw FileError("cannot open the preferences file");
-    QByteArray head(kFirstLineLimit, Qt::Uninitialized);
-    const qint64 got = file.read(head.data(), head.size());
-    file.close();
-    if (got < 0)
-        throw FileError("cannot read the preferences file");
-    head.truncate(got);
-    qsizetype end = 0;
-    while (end < head.size() && head[end] != '\r' && head[end] != '\n')
-        ++end;
-    return QString::fromUtf8(head.left(end));
-}
-
-bool writeLineFile(QSaveFile& file, const QString& line)
-{
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = (line + u'\n').toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const auto close = qScopeGuard([&] { file.close(); });
+    return QString::fromUtf8(LineReader(file).head(kFirstLineLimit));
 }
 
 } // namespace dz

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/settingvalues.h"
+
 #include <QString>
 
 // The program's fixed settings, chosen when it is built (CMake cache entries
@@ -9,7 +11,7 @@ namespace dz {
 // Host name of the download server, without scheme or path; "host:port" works too.
 inline QString downloadServer()
 {
-    return QStringLiteral(DEZUDOVE_DOWNLOAD_SERVER);
+    return QString::fromUtf8(DEZUDOVE_DOWNLOAD_SERVER);
 }
 
 // The maker's notice shown in the version label.

@@ -1,12 +1,9 @@
 #include "window2.h"
 
-#include "app/desktop.h"
-#include "app/guard.h"
-#include "settings.h"
-#include "viewer/plainlabel.h"
-
-#include <QKeyEvent>
-#include <QPushButton>
+#include "data/settings.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/guard.h"
 
 QPointer<Window2> Window2::s_instance;
 
@@ -49,28 +46,16 @@ void Window2::CreateControls()
 
 void Window2::CreateControls0()
 {
-    auto* homepage = new QPushButton(QStringLiteral("Zur Homepage des Zureroride"), this);
-    homepage->setObjectName(QStringLiteral("PushButton1"));
-    homepage->setGeometry(72, 166, 324, 20);
-    homepage->setAutoDefault(false);
-    homepage->setDefault(true);
-    connect(homepage, &QPushButton::clicked, this,
-            [this, homepage] { runGuarded([&] { PushButton1_Action(homepage); }); });
+    makeDefaultButton(makePushButton(this, "PushButton1", {72, 166, 324, 20},
+                                     QStringLiteral("Zur Homepage des Zureroride"),
+                                     std::bind_front(&Window2::PushButton1_Action, this)));
 
-    auto* notice = new PlainLabel(this);
-    notice->setObjectName(QStringLiteral("StaticText1"));
-    notice->setGeometry(20, 20, 662, 116);
+    PlainLabel* notice = makeLabel(this, "StaticText1", {20, 20, 662, 116}, QStringLiteral("Platzhalter"));
     notice->setWordWrap(true);
     notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    notice->setCaption(QStringLiteral("Platzhalter"));
 
-    auto* cancel = new QPushButton(QStringLiteral("Abbruch"), this);
-    cancel->setObjectName(QStringLiteral("PushButton2"));
-    cancel->setGeometry(420, 166, 159, 20);
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, [this, cancel] { runGuarded([&] { PushButton2_Action(cancel); }); });
-
-    setTabOrder(homepage, cancel);
+    makeCancelButton(makePushButton(this, "PushButton2", {420, 166, 159, 20}, QStringLiteral("Abbruch"),
+                                    std::bind_front(&Window2::PushButton2_Action, this)));
 }
 
 // clang-format off
@@ -95,14 +80,4 @@ void Window2::PushButton1_Action(QPushButton*)
 void Window2::PushButton2_Action(QPushButton*)
 {
     close();
-}
-
-// Escape presses the cancel button, so that it runs the button's own handler.
-void Window2::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        PushButton2()->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

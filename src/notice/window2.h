@@ -26,9 +26,6 @@ public:
     void PushButton2_Action(QPushButton* sender);
     void Event_Open();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     Window2();
 

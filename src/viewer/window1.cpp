@@ -2,19 +2,14 @@
 // wiring of the toolkit's events to the window's handlers.
 #include "window1.h"
 
-#include "app/guard.h"
-#include "app/menubar1.h"
-#include "viewer/plainlabel.h"
+#include "menubar1.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/menus.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QShortcut>
-#include <QTimer>
-#include <QToolButton>
 
 Window1* Window1::s_instance = nullptr;
 
@@ -45,14 +40,6 @@ Window1::Window1()
     // window becomes active, so that shortcuts see the same states as the menus.
     for (QMenu* menu : {FileMenu(), EditMenu()})
         connect(menu, &QMenu::aboutToShow, this, [this] { runGuarded([this] { Event_EnableMenuItems(); }); });
-
-    // Outside a dialog the toolkit has no default button: Return and Enter press
-    // "Schließen" whatever control has the focus.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] { PushButton1()->click(); });
-    }
 }
 
 void Window1::Layout()
@@ -75,84 +62,17 @@ void Window1::CreateControls()
     CreateControls0();
 }
 
-namespace {
-
-QFont withPointSize(QFont font, qreal size)
-{
-    font.setPointSizeF(size);
-    return font;
-}
-
-QPlainTextEdit* makeTextArea(QWidget* parent, const char* name, QRect place)
-{
-    auto* area = new QPlainTextEdit(parent);
-    area->setObjectName(QLatin1String(name));
-    area->setGeometry(place);
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    area->setPalette(palette);
-    return area;
-}
-
-PlainLabel* makeLabel(QWidget* parent, const char* name, QRect place, const QString& caption)
-{
-    auto* label = new PlainLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setCaption(caption);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
-}
-
-QPushButton* makePushButton(QWidget* parent, const char* name, QRect place, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
-
-// The small bevel-style buttons: centred caption, never the keyboard focus.
-QToolButton* makeBevelButton(QWidget* parent, const char* name, QRect place, const QString& caption)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setText(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-// A control's Action event reaches its handler through the guard.
-template <class Control, class Signal>
-void connectAction(Window1* window, Control* control, Signal signal, void (Window1::*handler)(Control*))
-{
-    QObject::connect(control, signal, window,
-                     [window, control, handler] { runGuarded([&] { (window->*handler)(control); }); });
-}
-
-} // namespace
-
+// The order of creation is also the tab order.
 void Window1::CreateControls0()
 {
     QWidget* area = centralWidget();
+    const auto action = [this](auto handler) { return std::bind_front(handler, this); };
 
-    QPlainTextEdit* losungstext = makeTextArea(area, "Losungstext", {20, 86, 244, 151});
-    QPlainTextEdit* lehrtext = makeTextArea(area, "Lehrtext", {278, 86, 244, 151});
-    for (QPlainTextEdit* text : {losungstext, lehrtext}) {
-        text->setReadOnly(true);
-        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        text->setTabChangesFocus(false);
-    }
-
+    makeTextArea(area, "Losungstext", {20, 86, 244, 151});
+    makeTextArea(area, "Lehrtext", {278, 86, 244, 151});
     makeLabel(area, "Losungsvers", {20, 64, 244, 20}, QStringLiteral("Losungsvers"));
     makeLabel(area, "Lehrtextvers", {284, 64, 244, 20}, QStringLiteral("Lehrtextvers"));
+
     PlainLabel* datum = makeLabel(area, "Datum", {20, 7, 508, 55}, QStringLiteral("Datum und Sonntag"));
     datum->setWordWrap(true);
     datum->setAlignment(Qt::AlignCenter);
@@ -163,50 +83,30 @@ void Window1::CreateControls0()
     // The hidden clipboard text lies inside the date label: its place is given in the
     // window's coordinates.
     QPlainTextEdit* blindfeld = makeTextArea(datum, "Blindfeld", QRect(483, 26, 39, 22).translated(-datum->pos()));
+    blindfeld->setReadOnly(false);
     blindfeld->setFrameShape(QFrame::NoFrame);
     blindfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    blindfeld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    blindfeld->setTabChangesFocus(true);
-    blindfeld->setVisible(false);
+    blindfeld->hide();
 
-    QPushButton* schliessen = makePushButton(area, "PushButton1", {148, 291, 142, 20}, QStringLiteral("Schließen"));
-    schliessen->setDefault(true);
-    connectAction(this, schliessen, &QPushButton::clicked, &Window1::PushButton1_Action);
-    QPushButton* kopieren =
-        makePushButton(area, "PushButton2", {327, 291, 195, 20}, QStringLiteral("In die Zwischenablage"));
-    connectAction(this, kopieren, &QPushButton::clicked, &Window1::PushButton2_Action);
-    QPushButton* info = makePushButton(area, "Info", {20, 291, 80, 20}, QStringLiteral("Info"));
-    connectAction(this, info, &QPushButton::clicked, &Window1::Info_Action);
+    makeDefaultButton(makePushButton(area, "PushButton1", {148, 291, 142, 20}, QStringLiteral("Schließen"),
+                                     action(&Window1::PushButton1_Action)));
+    makePushButton(area, "PushButton2", {327, 291, 195, 20}, QStringLiteral("In die Zwischenablage"),
+                   action(&Window1::PushButton2_Action));
+    makePushButton(area, "Info", {20, 291, 80, 20}, QStringLiteral("Info"), action(&Window1::Info_Action));
+    setFontPixels(makeLabel(area, "Version", {21, 318, 168, 15}, QStringLiteral("Version")), 9);
 
-    PlainLabel* version = makeLabel(area, "Version", {21, 318, 168, 15}, QStringLiteral("Version"));
-    version->setFont(withPointSize(version->font(), 9));
+    makeBevelButton(area, "go_back", {41, 251, 80, 22}, QStringLiteral("<- zurück"), action(&Window1::go_back_Action));
+    makeBevelButton(area, "go_today", {133, 251, 80, 22}, QStringLiteral("heute"), action(&Window1::go_today_Action));
+    makeBevelButton(area, "go_forw", {224, 251, 80, 22}, QStringLiteral("vor –>"), action(&Window1::go_forw_Action));
+    makeTimer(this, "Timer1", std::chrono::seconds(5), action(&Window1::Timer1_Action));
 
-    QToolButton* back = makeBevelButton(area, "go_back", {41, 251, 80, 22}, QStringLiteral("<- zurück"));
-    connectAction(this, back, &QToolButton::clicked, &Window1::go_back_Action);
-    QToolButton* today = makeBevelButton(area, "go_today", {133, 251, 80, 22}, QStringLiteral("heute"));
-    connectAction(this, today, &QToolButton::clicked, &Window1::go_today_Action);
-    QToolButton* forw = makeBevelButton(area, "go_forw", {224, 251, 80, 22}, QStringLiteral("vor –>"));
-    connectAction(this, forw, &QToolButton::clicked, &Window1::go_forw_Action);
-
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("Timer1"));
-    timer->setInterval(5000);
-    connectAction(this, timer, &QTimer::timeout, &Window1::Timer1_Action);
-    timer->start();
-
-    QToolButton* reset = makeBevelButton(area, "BevelButton1", {439, 251, 27, 22}, QStringLiteral("0"));
-    connectAction(this, reset, &QToolButton::clicked, &Window1::BevelButton1_Action);
-    QToolButton* smaller = makeBevelButton(area, "BevelButton2", {471, 251, 27, 22}, QStringLiteral("-"));
-    connectAction(this, smaller, &QToolButton::clicked, &Window1::BevelButton2_Action);
+    makeBevelButton(area, "BevelButton1", {439, 251, 27, 22}, QStringLiteral("0"),
+                    action(&Window1::BevelButton1_Action));
+    makeBevelButton(area, "BevelButton2", {471, 251, 27, 22}, QStringLiteral("-"),
+                    action(&Window1::BevelButton2_Action));
     makeLabel(area, "Label1", {328, 251, 74, 20}, QStringLiteral("Textgröße:"));
-    QToolButton* larger = makeBevelButton(area, "BevelButton3", {406, 251, 27, 22}, QStringLiteral("+"));
-    connectAction(this, larger, &QToolButton::clicked, &Window1::BevelButton3_Action);
-
-    // Keyboard focus in tab order; labels and bevel-style buttons take none.
-    setTabOrder(losungstext, lehrtext);
-    setTabOrder(lehrtext, schliessen);
-    setTabOrder(schliessen, kopieren);
-    setTabOrder(kopieren, info);
+    makeBevelButton(area, "BevelButton3", {406, 251, 27, 22}, QStringLiteral("+"),
+                    action(&Window1::BevelButton3_Action));
 }
 
 template <class T>
@@ -256,19 +156,11 @@ QAction* Window1::AblageUeber() const { return menuItem("AblageUeber"); }
 QAction* Window1::FileQuit() const { return menuItem("FileQuit"); }
 // clang-format on
 
-// The toolkit's per-window menu handler facility: the item of that name in the
-// window's menu bar runs the handler, through the guard.
-void Window1::addMenuHandler(const QString& itemName, std::function<bool()> handler)
-{
-    QAction* item = menuBar()->findChild<QAction*>(itemName);
-    connect(item, &QAction::triggered, this, [handler = std::move(handler)] { runGuarded([&] { handler(); }); });
-}
-
 void Window1::AddMenuHandlers(Window1* window)
 {
-    addMenuHandler(QStringLiteral("AblageUeber"), [window] { return window->AblageUeber_Action(); });
-    addMenuHandler(QStringLiteral("EditCopy"), [window] { return window->EditCopy_Action(); });
-    addMenuHandler(QStringLiteral("FileQuit"), [window] { return window->FileQuit_Action(); });
+    addMenuHandler(AblageUeber(), this, [window] { return window->AblageUeber_Action(); });
+    addMenuHandler(EditCopy(), this, [window] { return window->EditCopy_Action(); });
+    addMenuHandler(FileQuit(), this, [window] { return window->FileQuit_Action(); });
 }
 
 void Window1::closeEvent(QCloseEvent* event)

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "data/datekey.h"
+#include "data/wholefile.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QMainWindow>
-#include <QSaveFile>
 #include <QString>
 
-#include "datekey.h"
-
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,7 +25,7 @@ class QToolButton;
 // There is one main window, the default instance, built by the first instance() call:
 // menu bar and design values (Layout), the eighteen controls (CreateControls), the
 // menu handlers (AddMenuHandlers), then the open event. Every handler the toolkit
-// calls runs through the guard (app/guard.h). Controls are looked up by name.
+// calls runs through the guard (platform/guard.h). Controls are looked up by name.
 class Window1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -45,11 +44,11 @@ public:
     QString t_monat;
     QString t_tag;
     std::optional<QString> f_info; // the year's information page
-    qint64 Text_Size = 0;
+    qint64 Text_Size = 0;          // in design units; 0 until it has been read or chosen
     bool schaltjahr = false;
     std::optional<QString> prefs; // the year's preferences file
     std::unique_ptr<QFile> prefs_lesen;
-    std::unique_ptr<QSaveFile> prefs_schreiben;
+    std::unique_ptr<dz::WholeFile> prefs_schreiben;
     qint64 Jahreszahl = 0; // the window year, fixed when the window opens
     QDateTime Global_Date;
 
@@ -121,8 +120,6 @@ public:
     void Infos();
     void prefs_sichern();
 
-    // The font size of both text areas: the main screen's scale factor times Text_Size.
-    void applyTextSize();
     // The text-size save, then the quit.
     void shutDown();
 
@@ -136,11 +133,17 @@ private:
     template <class T>
     T* control(const char* name) const;
     QAction* menuItem(const char* name) const;
-    void addMenuHandler(const QString& itemName, std::function<bool()> handler);
+    void fetchInfoPage();
     qint64 readOrCreatePrefs();
+    bool writePrefs(qint64 size);
+    qint64 textSizeOrDefault() const;
+    void applyTextSize(qint64 size);
     void stepTo(const dz::DayParts& day);
     void showToday(const QString& key);
     void makeTodayShown();
+
+    // Tells a Text_Size of 0 that the user chose from one that a failed start never read.
+    bool m_textSizeKnown = false;
 
     static Window1* s_instance;
 };

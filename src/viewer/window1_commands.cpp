@@ -2,12 +2,13 @@
 // the menu items.
 #include "window1.h"
 
-#include "app/app.h"
-#include "app/desktop.h"
-#include "errors.h"
-#include "prefsfile.h"
-#include "resources.h"
-#include "settings.h"
+#include "data/errors.h"
+#include "data/prefsfile.h"
+#include "data/resources.h"
+#include "data/settings.h"
+#include "platform/desktop.h"
+#include "platform/fonts.h"
+#include "platform/quit.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -18,38 +19,52 @@
 
 void Window1::BevelButton1_Action(QToolButton*)
 {
-    Text_Size = 12;
-    applyTextSize();
+    applyTextSize(dz::kDefaultTextSize);
 }
 
 void Window1::BevelButton2_Action(QToolButton*)
 {
-    if (Text_Size > std::numeric_limits<qint64>::min())
-        --Text_Size;
-    applyTextSize();
+    const qint64 size = textSizeOrDefault();
+    applyTextSize(size > std::numeric_limits<qint64>::min() ? size - 1 : size);
 }
 
 void Window1::BevelButton3_Action(QToolButton*)
 {
-    if (Text_Size < std::numeric_limits<qint64>::max())
-        ++Text_Size;
-    applyTextSize();
+    const qint64 size = textSizeOrDefault();
+    applyTextSize(size < std::numeric_limits<qint64>::max() ? size + 1 : size);
+}
+
+qint64 Window1::textSizeOrDefault() const
+{
+    return m_textSizeKnown ? Text_Size : dz::kDefaultTextSize;
+}
+
+void Window1::applyTextSize(qint64 size)
+{
+    Text_Size = size;
+    m_textSizeKnown = true;
+    for (QPlainTextEdit* area : {Lehrtext(), Losungstext()})
+        setFontPixels(area, double(size));
 }
 
 // The size reaches the preferences file only here. A save that cannot be made is
 // given up silently, so that the program still quits.
 void Window1::prefs_sichern()
 {
-    if (!prefs)
-        return;
-    prefs_schreiben = std::make_unique<QSaveFile>(*prefs);
-    dz::writeLineFile(*prefs_schreiben, dz::prefsLine(Text_Size));
+    if (prefs && m_textSizeKnown)
+        writePrefs(Text_Size);
+}
+
+bool Window1::writePrefs(qint64 size)
+{
+    prefs_schreiben = std::make_unique<dz::WholeFile>(*prefs);
+    return prefs_schreiben->write(dz::prefsContent(size));
 }
 
 void Window1::shutDown()
 {
     prefs_sichern();
-    App::instance()->quit(0);
+    quitProgram(0);
 }
 
 void Window1::Event_Close()

@@ -1,14 +1,14 @@
 // Today's date key and the day lookup, which shows a day of the data file.
 #include "window1.h"
 
-#include "app/app.h"
-#include "app/desktop.h"
-#include "datafile.h"
-#include "datekey.h"
+#include "data/datafile.h"
+#include "data/datekey.h"
+#include "data/resources.h"
+#include "data/settings.h"
 #include "notice/window2.h"
-#include "resources.h"
-#include "settings.h"
-#include "viewer/plainlabel.h"
+#include "platform/desktop.h"
+#include "platform/plainlabel.h"
+#include "platform/quit.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -40,7 +40,7 @@ bool Window1::Losungsfile_einlesen(const QString& key)
         // Without its data the installation is damaged: tell the user and end.
         Desktop::current().beep();
         Window2::showModal();
-        App::instance()->quit(0);
+        quitProgram(0);
         return false;
     }
 

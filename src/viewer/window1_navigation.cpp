@@ -2,8 +2,8 @@
 // shown day's strings with a fixed month table and leap-year list, not with a calendar.
 #include "window1.h"
 
-#include "app/desktop.h"
-#include "datekey.h"
+#include "data/datekey.h"
+#include "platform/desktop.h"
 
 #include <array>
 

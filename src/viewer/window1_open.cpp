@@ -1,15 +1,14 @@
 // The open event: all of the program's start logic.
 #include "window1.h"
 
-#include "app/desktop.h"
-#include "errors.h"
-#include "prefsfile.h"
-#include "resources.h"
-#include "settings.h"
-#include "viewer/plainlabel.h"
+#include "data/errors.h"
+#include "data/prefsfile.h"
+#include "data/resources.h"
+#include "data/settings.h"
+#include "platform/desktop.h"
+#include "platform/plainlabel.h"
 
 #include <QFileInfo>
-#include <QPlainTextEdit>
 
 void Window1::Event_Open()
 {
@@ -21,7 +20,7 @@ void Window1::Event_Open()
 
     f_info = dz::resourceFile(dz::infoFileName(Jahreszahl));
     if (!QFileInfo::exists(*f_info))
-        desktop.httpGet(QStringLiteral("https://") + dz::downloadServer() + dz::infoPagePath(Jahreszahl), *f_info, 30);
+        fetchInfoPage();
 
     prefs = dz::resourceFile(dz::prefsFileName(Jahreszahl));
     if (!Losungsfile_einlesen(Datum_testen())) {
@@ -31,8 +30,17 @@ void Window1::Event_Open()
 
     const qint64 sizeRead = readOrCreatePrefs();
     makeTodayShown();
-    Text_Size = sizeRead == 0 ? 12 : sizeRead;
-    applyTextSize();
+    applyTextSize(sizeRead == 0 ? dz::kDefaultTextSize : sizeRead);
+}
+
+void Window1::fetchInfoPage()
+{
+    const QString url = QStringLiteral("https://") + dz::downloadServer() + dz::infoPagePath(Jahreszahl);
+    try {
+        Desktop::current().httpGet(url, *f_info, 30);
+    } catch (const dz::HttpStatusError&) {
+        // The texts do not need the page, and without it "Info" opens the web address.
+    }
 }
 
 // The first line "Size=" + number gives the size, also when the number is 0 or
@@ -44,21 +52,7 @@ qint64 Window1::readOrCreatePrefs()
         if (const std::optional<qint64> size = dz::parsePrefsLine(dz::readFirstLine(*prefs_lesen)))
             return *size;
     }
-    prefs_schreiben = std::make_unique<QSaveFile>(*prefs);
-    if (!dz::writeLineFile(*prefs_schreiben, dz::prefsLine(12)))
+    if (!writePrefs(dz::kDefaultTextSize))
         throw dz::FileError("cannot write the preferences file");
-    return 12;
-}
-
-void Window1::applyTextSize()
-{
-    // Formed in double precision, handed over in single precision, never rounded. The
-    // toolkit cannot show a size of 0 or below: such a size is shown at 1 point.
-    const float size = float(Desktop::current().screenScale() * double(Text_Size));
-    const qreal shown = size > 0 ? size : 1.0;
-    for (QPlainTextEdit* area : {Lehrtext(), Losungstext()}) {
-        QFont font = area->font();
-        font.setPointSizeF(shown);
-        area->setFont(font);
-    }
+    return dz::kDefaultTextSize;
 }

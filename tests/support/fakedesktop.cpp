@@ -1,8 +1,8 @@
 #include "fakedesktop.h"
 
-#include "errors.h"
-#include "resources.h"
-#include "settings.h"
+#include "data/errors.h"
+#include "data/resources.h"
+#include "data/settings.h"
 
 #include <QFile>
 
@@ -24,6 +24,7 @@ void FakeDesktop::beep()
 void FakeDesktop::showMessage(const QString& text)
 {
     events << QStringLiteral("message: ") + text;
+    whileMessageShows();
 }
 
 void FakeDesktop::openUrl(const QUrl& url)
@@ -43,6 +44,8 @@ void FakeDesktop::httpGet(const QString& url, const QString& file, long timeoutS
     const Response response = responses.value(url, Response{Response::Kind::Fail, {}});
     if (response.kind == Response::Kind::Fail)
         throw dz::NetworkError("no server");
+    if (response.kind == Response::Kind::ErrorStatus)
+        throw dz::HttpStatusError("404");
     if (response.kind == Response::Kind::NoFile)
         return;
     QFile out(file);
@@ -58,6 +61,11 @@ void FakeDesktop::serve(const QString& url, const QByteArray& body)
 void FakeDesktop::failDownload(const QString& url)
 {
     responses.insert(url, Response{Response::Kind::Fail, {}});
+}
+
+void FakeDesktop::answerErrorStatus(const QString& url)
+{
+    responses.insert(url, Response{Response::Kind::ErrorStatus, {}});
 }
 
 void FakeDesktop::storeNothing(const QString& url)

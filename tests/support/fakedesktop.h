@@ -1,10 +1,12 @@
 #pragma once
 
-#include "app/desktop.h"
+#include "platform/desktop.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QStringList>
+
+#include <functional>
 
 // A desktop that records what the windows ask of it: every beep, message, opened URL
 // and download lands in events, in order. Downloads are served from responses; a URL
@@ -12,7 +14,7 @@
 class FakeDesktop : public Desktop {
 public:
     struct Response {
-        enum class Kind { Body, Fail, NoFile } kind = Kind::Body;
+        enum class Kind { Body, Fail, ErrorStatus, NoFile } kind = Kind::Body;
         QByteArray body;
     };
 
@@ -23,12 +25,12 @@ public:
     void showMessage(const QString& text) override;
     void openUrl(const QUrl& url) override;
     void setClipboardText(const QString& text) override;
-    double screenScale() override { return scale; }
     QDateTime now() override { return clock; }
     void httpGet(const QString& url, const QString& file, long timeoutSeconds) override;
 
     void serve(const QString& url, const QByteArray& body);
     void failDownload(const QString& url);
+    void answerErrorStatus(const QString& url);
     // The transfer ends without error but stores nothing.
     void storeNothing(const QString& url);
 
@@ -41,7 +43,7 @@ public:
     QStringList events;
     QString clipboard;
     int clipboardWrites = 0;
-    double scale = 1.0;
+    std::function<void()> whileMessageShows = [] {};
     QDateTime clock;
     QHash<QString, Response> responses;
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -55,4 +56,14 @@ Window1* openMainWindow()
 void closeMainWindow()
 {
     Window1::discardInstance();
+}
+
+void tick(Window1* window)
+{
+    QVERIFY(QMetaObject::invokeMethod(window->Timer1(), "timeout"));
+}
+
+int fontPixels(const QWidget* control)
+{
+    return control->fontInfo().pixelSize();
 }

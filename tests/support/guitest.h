@@ -33,6 +33,12 @@ Window1* openMainWindow();
 // Destroys the main window, so that the next test builds a new one.
 void closeMainWindow();
 
+// A tick of the window's timer, on the same way to its handler as a real one.
+void tick(Window1* window);
+
+// The size at which a control's text is drawn, in logical pixels.
+int fontPixels(const QWidget* control);
+
 #define DZ_GUI_TEST_MAIN(TestClass, scenarios)                                                                         \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \

@@ -1,15 +1,18 @@
 #include "testdata.h"
 
-#include "datafile.h"
-#include "resources.h"
+#include "data/datafile.h"
+#include "data/resources.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace testdata {
@@ -98,6 +101,17 @@ void undoReadOnly(const QString& folder)
     } else if (QFileInfo::exists(folder)) {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+}
+
+void withRoomFor(qint64 bytes, const std::function<void()>& work)
+{
+    std::signal(SIGXFSZ, SIG_IGN); // the write is to fail, not to end the process
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{rlim_t(bytes), usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+    work();
 }
 
 } // namespace testdata

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The resource folder of the running test binary (tests/NAME/Resources) and the files
 // the tests put there.
 namespace testdata {
@@ -32,5 +34,8 @@ QByteArray readFile(const QString& path);
 // permissions; answers false when neither can be done here.
 bool makeReadOnly(const QString& folder);
 void undoReadOnly(const QString& folder);
+
+// Runs work as on a disk that is full once a file has reached that many bytes.
+void withRoomFor(qint64 bytes, const std::function<void()>& work);
 
 } // namespace testdata

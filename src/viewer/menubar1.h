@@ -3,9 +3,6 @@
 #include <QMenuBar>
 #include <QPointer>
 
-class QAction;
-class QMenu;
-
 // The program's only menus, "&Ablage" and "&Bearbeiten". One shared instance serves
 // the application and the main window.
 class MenuBar1 : public QMenuBar {
@@ -20,10 +17,6 @@ public:
 
 private:
     MenuBar1();
-
-    void addMenu(const QString& name, const QString& caption);
-    QAction* addItem(const QString& menuName, const QString& name, const QString& caption,
-                     const QString& shortcut = QString());
 
     static QPointer<MenuBar1> s_instance;
 };

@@ -5,7 +5,7 @@
 #include <QUrl>
 
 // The one way the windows reach the desktop: the beep, a modal message, the browser,
-// the clipboard, the screen's scale, the clock and the network. Tests install a
+// the clipboard, the clock and the network. Tests install a
 // recording stand-in and run the real windows without a person.
 class Desktop {
 public:
@@ -17,12 +17,10 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
     // Puts text on the clipboard exactly as given, as plain text.
     virtual void setClipboardText(const QString& text) = 0;
-    // Scale factor of the main screen (the first one).
-    virtual double screenScale() = 0;
     // The current local date and time.
     virtual QDateTime now() = 0;
     // Synchronous GET into file; timeoutSeconds 0 sets no limit of its own.
-    // Throws dz::NetworkError when the transfer fails.
+    // Meanwhile the windows are drawn but take no input. Fails as dz::downloadToFile does.
     virtual void httpGet(const QString& url, const QString& file, long timeoutSeconds) = 0;
 
     static Desktop& current();
@@ -33,11 +31,16 @@ public:
 // The real desktop through the toolkit and the HTTP client.
 class SystemDesktop : public Desktop {
 public:
+    // Tests name the certificate of their own server; the program trusts the system's store.
+    explicit SystemDesktop(QString trustedCertificates = {});
+
     void beep() override;
     void showMessage(const QString& text) override;
     void openUrl(const QUrl& url) override;
     void setClipboardText(const QString& text) override;
-    double screenScale() override;
     QDateTime now() override;
     void httpGet(const QString& url, const QString& file, long timeoutSeconds) override;
+
+private:
+    QString m_trustedCertificates;
 };

@@ -1,12 +1,11 @@
 #include "desktop.h"
 
-#include "download.h"
+#include "data/download.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
-#include <QScreen>
 
 namespace {
 Desktop* g_installed = nullptr;
@@ -22,6 +21,8 @@ void Desktop::install(Desktop* desktop)
 {
     g_installed = desktop;
 }
+
+SystemDesktop::SystemDesktop(QString trustedCertificates) : m_trustedCertificates(std::move(trustedCertificates)) {}
 
 void SystemDesktop::beep()
 {
@@ -45,12 +46,6 @@ void SystemDesktop::setClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-double SystemDesktop::screenScale()
-{
-    const auto screens = QGuiApplication::screens();
-    return screens.isEmpty() ? 1.0 : screens.first()->devicePixelRatio();
-}
-
 QDateTime SystemDesktop::now()
 {
     return QDateTime::currentDateTime();
@@ -60,5 +55,7 @@ void SystemDesktop::httpGet(const QString& url, const QString& file, long timeou
 {
     dz::DownloadOptions options;
     options.timeoutSeconds = timeoutSeconds;
+    options.trustedCertificates = m_trustedCertificates;
+    options.whileWaiting = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     dz::downloadToFile(url, file, options);
 }
